@@ -1,0 +1,19 @@
+// The boundaries of the box, applied to one molecule after its motion step: outer
+// walls, dividing wall with its hole, tube with its open end, flow boundaries.
+#pragma once
+
+namespace velmox {
+
+// Applies every wall that molecule i has met this tick. Returns true when the molecule
+// left the gas through the tube (slot i then holds the last live molecule).
+bool TreatBoundaries(int i);
+
+// Takes molecule i, which left through the tube, out of the gas: the last live
+// molecule takes its slot, and the freed last slot keeps the exit time.
+void RemoveMolecule(int i);
+
+// Once per tick after the ring upkeep: the free wall moves by its velocity, kept two
+// pixels inside the box, and its image follows when its pixel column changes.
+void MoveFreeWall();
+
+} // namespace velmox

@@ -1,0 +1,32 @@
+// Named set-ups of the gas, shared by the tests, the benchmarks and the command-line
+// runner, so that each scenario is defined once.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace velmox {
+
+// Sets the box size as an accepted resize of the main window does: the wall in the
+// middle and a hole 20 pixels high about the middle. The gas is not reset.
+void SetBoxSize(int width, int height);
+
+// A boundary configuration, with the switches as the menu commands leave them.
+struct Scenario {
+    std::string_view name;
+    std::string_view description;
+    void (*configure)();
+};
+
+// Every named scenario, the closed box first.
+std::span<const Scenario> Scenarios();
+
+// The scenario of that name, or nullptr.
+const Scenario* FindScenario(std::string_view name);
+
+// Program start state, a box of the given size, the molecule count (half of them
+// species one), the scenario's switches, then a reset seeded from the host's clock.
+void PrepareScenario(const Scenario& scenario, int molecules, int width = 500, int height = 300);
+
+} // namespace velmox

@@ -1,0 +1,212 @@
+// The one program-wide simulation state and the per-molecule arrays.
+//
+// Every part of the program reads and writes these two objects directly; there is
+// no object per molecule and no copy per window. Lengths are box pixels (y down),
+// time is ticks, velocities are pixels per tick and masses are relative to a
+// species-one molecule. Flags are 16-bit integers, 0 = off and 1 = on.
+#pragma once
+
+#include <cstdint>
+
+namespace velmox {
+
+using Flag = std::int16_t;
+
+inline constexpr int MaxMolecules = 1000;  // size of every per-molecule array
+inline constexpr int MaxRadius = 20;       // upper limit of all four radii
+inline constexpr int RingSlots = 100;      // slots of each pressure running-mean ring
+inline constexpr int TagHistorySize = 250; // free paths kept for the tagged molecule
+inline constexpr int SpeedBins = 10;       // bins of each initial speed table
+inline constexpr int TraceCount = 8;       // traces of the functions-of-time store
+inline constexpr int TraceLength = 200;    // samples per trace
+inline constexpr int MaxRegionColumns = 50;
+inline constexpr int MaxRegionRows = 20;
+inline constexpr int MaxRegions = 1000;
+inline constexpr std::int16_t NoLink = -1; // end of a region list
+
+// Species selection codes used by every viewer and by the species command.
+inline constexpr int SpeciesCodeOne = 9;
+inline constexpr int SpeciesCodeTwo = 10;
+inline constexpr int SpeciesCodeBoth = 11;
+
+struct SampleBoxRect {
+    std::int16_t Left = 0;
+    std::int16_t Top = 0;
+    std::int16_t Width = 0; // may be negative only while the box is being sized
+    std::int16_t Height = 0;
+};
+
+struct SimState {
+    // Counts and species. The default values are those of static initialisation;
+    // ProgramStartState() derives SpeciesOneCount and ConfiguredCount from them.
+    std::int16_t MoleculeCount = 50;   // live molecules, 0..ConfiguredCount
+    std::int16_t ConfiguredCount = 50; // molecules placed by the last reset, 1..1000
+    std::int16_t SpeciesOneCount = 25; // molecules of species one (the lower indices)
+    Flag TwoSpecies = 1;
+    std::int16_t TaggedMolecule = 1; // -1 after the tagged molecule left through the tube
+
+    // Molecule properties, 1..MaxRadius pixels.
+    std::int16_t InteractionRadiusOne = 5;
+    std::int16_t InteractionRadiusTwo = 5;
+    std::int16_t DrawnRadiusOne = 5;
+    std::int16_t DrawnRadiusTwo = 5;
+    double SpeciesTwoMass = 1.0; // 1..1000; species one has mass 1
+
+    // Forces and speeds.
+    std::int16_t GravitySetting = 0; // 0..100
+    double GravityPerTick = 0.0;     // GravitySetting / 100, recomputed every tick
+    double MaxSpeed = 10.0;          // top of the initial speed range
+    Flag RescaleMaxSpeed = 1;        // every reset sets MaxSpeed from the box size
+
+    // Box, dividing wall, hole and tube.
+    std::int16_t ClientWidth = 0;
+    std::int16_t ClientHeight = 0;
+    Flag HoleInWall = 0;
+    std::int16_t WallX = 0;    // the wall occupies x from WallX - 1 to WallX + 1
+    double WallPosition = 0.0; // exact x of the wall; WallX is its truncation
+    std::int16_t HoleTop = 0;
+    std::int16_t HoleBottom = 0;
+    Flag TubeOnHole = 0;
+    Flag Recirculate = 0;
+    Flag FreeWall = 0;
+    double WallVelocity = 0.0; // pixels per tick, while the wall is free
+    static constexpr double WallMass = 1000.0;
+    Flag RandomisingWalls = 0;
+    Flag FlowBoundaries = 0;
+    std::int16_t FlowNthLeft = 1;
+    std::int16_t FlowNthRight = 10;
+
+    // Option switches.
+    Flag CollisionsOn = 1;
+    Flag TagOne = 0;
+    Flag TrackIt = 0;
+    Flag TrackAll = 0;
+    Flag MfpCalcs = 0;
+    Flag SystemHog = 1;
+
+    // Memory flags. Our blocks are static arrays that always exist, so both are 1
+    // from start-up; the code paths for 0 remain because simulation files rely on them.
+    Flag MfpMemory = 1;
+    Flag TagHistoryMemory = 1;
+
+    // Counters and measured sums.
+    std::int32_t Time = 0;
+    double RecirculatedCount = 0.0;
+    double FlowLeftToRight = 0.0;
+    double FlowRightToLeft = 0.0;
+    std::int16_t FlowHitsLeft = 0;
+    std::int16_t FlowHitsRight = 0;
+
+    double MomentumLeft = 0.0;
+    double MomentumRight = 0.0;
+    double MomentumTop = 0.0;
+    double MomentumBottom = 0.0;
+    double MomentumDividing = 0.0;
+    double ShearLeft = 0.0;
+    double ShearRight = 0.0;
+    double ShearTop = 0.0;
+    double ShearBottom = 0.0;
+    double ShearDividing = 0.0;
+    double WindowLeft[RingSlots] = {};
+    double WindowRight[RingSlots] = {};
+    double WindowTop[RingSlots] = {};
+    double WindowBottom[RingSlots] = {};
+    double WindowDividing[RingSlots] = {};
+    std::int32_t PressureTicks = 1;
+    std::int16_t RunningMeanLength = 20; // 2..100
+    std::int16_t WindowSlot = 0;
+    std::int16_t WindowFill = 0;
+    Flag WindowFull = 0;
+
+    // Tagged molecule's free paths between collisions.
+    double TagHistory[TagHistorySize] = {};
+    std::int16_t TagCollisionCount = 0; // 0..250 completed entries
+    double TagLastX = 0.0;
+    double TagLastY = 0.0;
+
+    // Initial speed tables: table 0 species one, table 1 species two.
+    std::int16_t SpeedWeights[2][SpeedBins] = {};
+    std::int16_t SpeedCounts[2][SpeedBins] = {};
+    Flag SpeedTableEdited = 0;
+    std::int16_t SpeedDialogSpecies = 0;
+    Flag SpeedBothSpecies = 0;
+
+    // Collision-region grid.
+    std::int16_t RegionColumns = 1; // 1..50
+    std::int16_t RegionRows = 1;    // 1..20
+
+    // Sample box and display grid.
+    SampleBoxRect SampleBox;
+    Flag SampleBoxDefined = 0;
+    Flag SampleBoxShown = 0;
+    std::int16_t GridX = 10; // 2..20
+    std::int16_t GridY = 10;
+    Flag GridOn = 0;
+
+    // Run control.
+    Flag Running = 0;
+    std::int16_t StepsLeft = 0;
+    std::int16_t StepCount = 10; // offered by the Step N dialog
+    Flag ReinitPending = 1;
+    Flag MoleculesPlaced = 0;
+    Flag LoadInProgress = 0;
+
+    // Main window state that the core reads.
+    Flag BoxSizeTaken = 0;
+    Flag Iconic = 0;
+    std::int16_t ExportFormat = 1; // 1 = plain text, 4 = SYLK
+
+    // Mouse modes.
+    Flag TagPick = 0;
+    Flag SampleBoxEditing = 0;
+    Flag SampleBoxMoving = 0;
+    Flag HoleSizing = 0;
+    Flag ModifyMode = 0;
+    std::int16_t PickedMolecule = -1;
+
+    // Open flags of the modeless dialogs, and viewer settings the run driver reads.
+    Flag ParametersOpen = 0;
+    Flag SpeedDialogOpen = 0;
+    Flag DistViewerOpen = 0;
+    Flag TimeViewerOpen = 0;
+    Flag PressureInfoOpen = 0;
+    Flag EntropyInfoOpen = 0;
+    Flag MoleculeInfoOpen = 0;
+    Flag DistAutoUpdate = 0;
+    std::int16_t SampleEvery = 1; // 1..100
+    std::int16_t SampleCounter = 0;
+};
+
+struct MoleculeArrays {
+    // Position and velocity. For a slot from MoleculeCount to ConfiguredCount - 1,
+    // X holds the tick at which a molecule left through the tube.
+    double X[MaxMolecules] = {};
+    double Y[MaxMolecules] = {};
+    double Vx[MaxMolecules] = {};
+    double Vy[MaxMolecules] = {};
+
+    // Collision-region lists.
+    std::int16_t RegionNext[MaxMolecules] = {};
+    std::int16_t RegionPrev[MaxMolecules] = {};
+    std::int16_t MoleculeRegion[MaxMolecules] = {};
+    std::int16_t RegionHead[MaxRegions] = {};
+
+    // Mean-free-path records.
+    double MfpStartX[MaxMolecules] = {};
+    double MfpStartY[MaxMolecules] = {};
+    std::int16_t MfpCollisions[MaxMolecules] = {};
+    double MfpDistance[MaxMolecules] = {};
+
+    // Functions-of-time traces, kept in the same static storage.
+    double TraceStore[TraceCount][TraceLength] = {};
+};
+
+extern SimState Sim;
+extern MoleculeArrays Mol;
+
+// Puts Sim and Mol back to the state the program starts with, before any window
+// exists: the defaults above with SpeciesOneCount = MoleculeCount / 2 and
+// ConfiguredCount = MoleculeCount. Also re-seeds the random generator with 0.
+void ProgramStartState();
+
+} // namespace velmox
