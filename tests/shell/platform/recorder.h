@@ -56,10 +56,11 @@ class RecorderTest : public ::testing::Test {
     }
 
     void TearDown() override {
+        // The reactions refer to the finished test's locals.
+        react = nullptr;
         for (const WindowHandle w : windows_)
             DestroyWindow(w);
         Drain();
-        react = nullptr;
         testing::StopScriptingMessageBoxes();
         testing::ClearMessageBoxLog();
     }
