@@ -71,6 +71,33 @@ std::pair<long long, long long> EllipseSpan(const Rect& r, int y) {
     return {first, last + 1};
 }
 
+// A block of rows of a destination and (optionally) a source, combined pixel by pixel
+// with the operation chosen once per transfer rather than once per row.
+struct Block {
+    Pixel* dst;
+    std::ptrdiff_t dstStride;
+    const Pixel* src; // null when the operation reads no source
+    std::ptrdiff_t srcStride;
+    int cols, rows;
+
+    template <class Op>
+    void Apply(Op op) const {
+        static const Pixel none = 0;
+        Pixel* d = dst;
+        const Pixel* s = src;
+        for (int row = 0; row < rows; ++row, d += dstStride) {
+            if (s != nullptr) {
+                for (int i = 0; i < cols; ++i)
+                    op(d[i], s[i]);
+                s += srcStride;
+            } else {
+                for (int i = 0; i < cols; ++i)
+                    op(d[i], none);
+            }
+        }
+    }
+};
+
 } // namespace
 
 void Touched::Add(int left, int top, int right, int bottom) {
@@ -208,41 +235,35 @@ void TransferBlock(Surface& dst, int x, int y, int w, int h, const Surface* src,
         src = &copy;
         srcLeft = srcTop = 0;
     }
-    for (int row = 0; row < rows; ++row) {
-        Pixel* d = dst.Row(static_cast<int>(top) + row) + left;
-        const Pixel* sp =
-            needsSource ? src->Row(static_cast<int>(srcTop) + row) + srcLeft : nullptr;
-        switch (op) {
-        case Transfer::Copy:
-            std::copy_n(sp, cols, d);
-            break;
-        case Transfer::Invert:
-            for (int i = 0; i < cols; ++i)
-                d[i] ^= sp[i];
-            break;
-        case Transfer::And:
-            for (int i = 0; i < cols; ++i)
-                d[i] &= sp[i];
-            break;
-        case Transfer::Or:
-            for (int i = 0; i < cols; ++i)
-                d[i] |= sp[i];
-            break;
-        case Transfer::NotCopy:
-            for (int i = 0; i < cols; ++i)
-                d[i] = ~sp[i] & 0x00FFFFFFu;
-            break;
-        case Transfer::InvertTarget:
-            for (int i = 0; i < cols; ++i)
-                d[i] = ~d[i] & 0x00FFFFFFu;
-            break;
-        case Transfer::Black:
-            std::fill_n(d, cols, 0u);
-            break;
-        case Transfer::White:
-            std::fill_n(d, cols, 0x00FFFFFFu);
-            break;
-        }
+    Pixel* d = dst.Row(static_cast<int>(top)) + left;
+    const Pixel* sp = needsSource ? src->Row(static_cast<int>(srcTop)) + srcLeft : nullptr;
+    const std::ptrdiff_t srcStride = needsSource ? src->width : 0;
+    const Block block{d, dst.width, sp, srcStride, cols, rows};
+    switch (op) {
+    case Transfer::Copy:
+        block.Apply([](Pixel& t, Pixel v) { t = v; });
+        break;
+    case Transfer::Invert:
+        block.Apply([](Pixel& t, Pixel v) { t ^= v; });
+        break;
+    case Transfer::And:
+        block.Apply([](Pixel& t, Pixel v) { t &= v; });
+        break;
+    case Transfer::Or:
+        block.Apply([](Pixel& t, Pixel v) { t |= v; });
+        break;
+    case Transfer::NotCopy:
+        block.Apply([](Pixel& t, Pixel v) { t = ~v & 0x00FFFFFFu; });
+        break;
+    case Transfer::InvertTarget:
+        block.Apply([](Pixel& t, Pixel) { t = ~t & 0x00FFFFFFu; });
+        break;
+    case Transfer::Black:
+        block.Apply([](Pixel& t, Pixel) { t = 0; });
+        break;
+    case Transfer::White:
+        block.Apply([](Pixel& t, Pixel) { t = 0x00FFFFFFu; });
+        break;
     }
     touched.Add(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
                 static_cast<int>(bottom));
