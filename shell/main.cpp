@@ -8,6 +8,7 @@
 #include "shell/platform/application.h"
 #include "shell/platform/gdi.h"
 #include "shell/platform/menu.h"
+#include "shell/platform/message_box.h"
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/window.h"
@@ -25,6 +26,21 @@ using namespace velmox::platform;
 void SetRunning(bool running) {
     Sim.Running = running ? 1 : 0;
     ModifyMenu(GetMenu(MainWindow), 6, MF_BYCOMMAND | MF_STRING, 6, running ? "&Stop" : "&Run");
+}
+
+// A switch of the demo with its menu check mark, followed by a full repaint.
+void Toggle(Flag& flag, unsigned item) {
+    flag = flag != 0 ? 0 : 1;
+    CheckMenuItem(GetMenu(MainWindow), item,
+                  MF_BYCOMMAND | (flag != 0 ? MF_CHECKED : MF_UNCHECKED));
+    SendMessage(MainWindow, WM_PAINT, 0, 0);
+}
+
+void ShowTime() {
+    char text[96];
+    std::snprintf(text, sizeof text, "%ld tks have passed\r%d molecules in simulation",
+                  static_cast<long>(Sim.Time), static_cast<int>(Sim.MoleculeCount));
+    MessageBox(MainWindow, text, "Time", MB_OK);
 }
 
 void TakeSize(WParam kind, LParam size) {
@@ -65,6 +81,12 @@ LResult DemoWindowProc(WindowHandle window, std::uint32_t message, WParam wParam
         if (wParam == 1) return PostMessage(window, WM_CLOSE, 0, 0), 0;
         if (wParam == 6) return SetRunning(Sim.Running == 0), 0;
         if (wParam == 25) return ResetGas(), 0;
+        if (wParam == 4) return Toggle(Sim.HoleInWall, 4), 0;
+        if (wParam == 29) return Toggle(Sim.TubeOnHole, 29), 0;
+        if (wParam == 19) return Toggle(Sim.GridOn, 19), 0;
+        if (wParam == 48) return Toggle(Sim.TrackAll, 48), 0;
+        if (wParam == 9) return Toggle(Sim.TwoSpecies, 9), 0;
+        if (wParam == 13) return ShowTime(), 0;
         break;
     default:
         break;
