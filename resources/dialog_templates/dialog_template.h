@@ -122,7 +122,8 @@ struct DialogTemplate {
     std::string caption; // empty when the dialog has no title bar
     std::optional<DialogFont> font;
     // In tab order: Tab walks the tab stops in this order, and a label's mnemonic moves
-    // the focus to the control after it.
+    // the focus to the control after it. Also in stacking order: where two controls share
+    // area (a frame around a text and a button), the later one lies above the earlier.
     std::vector<ControlTemplate> controls;
 
     bool Has(DialogStyle style) const { return HasStyle(styles, style); }

@@ -23,7 +23,8 @@
 //   font 10 "System"                 point size and face; "font default", or no font
 //                                    statement, leaves the windowing layer's dialog font
 //
-// Then one line per control, in tab order:
+// Then one line per control, in tab order; where controls share area, a later one lies
+// above an earlier one, so frames and group boxes come before what they surround:
 //
 //   KIND  ID  "TEXT"  X, Y, WIDTH, HEIGHT  STYLE...
 //

@@ -125,7 +125,7 @@ DialogRect RestingRect(const ControlTemplate& control) {
     return r;
 }
 
-TEST(CompiledTemplates, ControlsShareAreaOnlyWhereAFrameOrGroupBoxSurroundsThem) {
+TEST(CompiledTemplates, ControlsShareAreaOnlyBeneathAFrameOrGroupBoxAroundThem) {
     for (const DialogTemplate* dialog : AllTemplates()) {
         const std::vector<ControlTemplate>& controls = dialog->controls;
         for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -137,12 +137,13 @@ TEST(CompiledTemplates, ControlsShareAreaOnlyWhereAFrameOrGroupBoxSurroundsThem)
                 const bool overlap = ra.x < rb.Right() && rb.x < ra.Right() && ra.y < rb.Bottom() &&
                                      rb.y < ra.Bottom();
                 // Frames may cross each other (the pressure dialog's cross), and a frame
-                // or group box may hold controls that lie wholly inside it.
-                const bool allowed = (IsFrame(a.kind) && IsFrame(b.kind)) ||
-                                     (IsFrame(a.kind) && Encloses(ra, rb)) ||
-                                     (IsFrame(b.kind) && Encloses(rb, ra));
+                // or group box may hold controls that lie wholly inside it, listed after it
+                // so that they lie above it.
+                const bool allowed =
+                    (IsFrame(a.kind) && IsFrame(b.kind)) || (IsFrame(a.kind) && Encloses(ra, rb));
                 EXPECT_TRUE(!overlap || allowed)
-                    << Where(*dialog, a) << " and line " << b.line << " overlap";
+                    << Where(*dialog, a) << " and line " << b.line << " overlap"
+                    << (IsFrame(b.kind) && Encloses(rb, ra) ? ": the frame comes after" : "");
             }
         }
     }
