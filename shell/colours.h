@@ -1,16 +1,16 @@
-// The colour table with which the box is drawn, and the XOR colours derived from it.
+// The program-wide colour table with which the box is drawn, the roles of its entries
+// and the XOR colours derived from it.
 //
-// Plain data without any toolkit, so that the settings files can read and write it.
-// Entries are RGB values as the settings files store them: red in the low byte, then
-// green, then blue, the top byte zero (0x00BBGGRR).
+// Plain data without any toolkit. Entries are RGB values as the settings file stores
+// them: red in the low byte, then green, then blue, the top byte zero (0x00BBGGRR).
+// The table type and its defaults belong to the settings files.
 #pragma once
 
-#include <array>
+#include "files/settings_files.h"
+
 #include <cstdint>
 
 namespace velmox {
-
-inline constexpr int ColourCount = 16;
 
 // What each entry of the table is used for.
 inline constexpr int BackgroundColour = 0; // the box; the base of every XOR colour
@@ -23,13 +23,9 @@ inline constexpr int WallColour = 6;      // dividing wall and tube
 inline constexpr int TickCountColour = 7; // the tick count of the minimised window
 inline constexpr int TrailColour = 8;
 
-using ColourTable = std::array<std::uint32_t, ColourCount>;
-
 // The program-wide table; all zeros until start-up reads or sets it.
 extern ColourTable Colours;
 
-// The default table: the entries of the roles above, white for 9 to 15.
-ColourTable DefaultColourTable();
 // Puts the default table into Colours (images and files are the callers' business).
 void SetDefaultColourTable();
 
