@@ -4,7 +4,9 @@ namespace velmox {
 
 ColourTable Colours{};
 
-void SetDefaultColourTable() { Colours = DefaultColourTable(); }
+void SetDefaultColourTable() {
+    Colours = DefaultColourTable();
+}
 
 std::uint32_t XorColour(int k) {
     return (Colours[static_cast<std::size_t>(k)] ^ Colours[BackgroundColour]) & 0x00FFFFFFu;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEventLoop>
 
+#include <cstdlib>
 #include <memory>
 
 namespace velmox::platform {
@@ -25,6 +26,10 @@ void Start(int& argc, char** argv) {
     Application = std::make_unique<QApplication>(argc, argv);
     // Windows end only through the program's own close handling.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A program that ends without ShutDown still takes its windows and the toolkit down
+    // before the toolkit's own globals go.
+    static const bool registered = std::atexit([] { ShutDown(); }) == 0;
+    (void)registered;
 }
 
 } // namespace

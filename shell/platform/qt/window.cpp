@@ -26,9 +26,10 @@ namespace velmox::platform {
 
 namespace {
 
+// Never destroyed: the toolkit's shut-down at exit still finds the windows left.
 std::map<std::uint32_t, std::unique_ptr<detail::WindowRecord>>& Registry() {
-    static std::map<std::uint32_t, std::unique_ptr<detail::WindowRecord>> windows;
-    return windows;
+    static auto* windows = new std::map<std::uint32_t, std::unique_ptr<detail::WindowRecord>>;
+    return *windows;
 }
 
 std::map<std::string, WindowClass, std::less<>>& Classes() {
