@@ -4,9 +4,10 @@
 //
 // A dialog is a window of its own (window.h calls work on it) whose controls are child
 // windows addressed by their template ids (controls.h). Template positions are dialog
-// units: x pixels = x × baseX / 4 and y pixels = y × baseY / 8, where baseX is the
-// average width of the 52 letters a-z and A-Z in the dialog's font rounded up to a
-// whole pixel, and baseY the font's line height.
+// units: x pixels = x × baseX / 4 and y pixels = y × baseY / 8 (rounded to the nearest
+// pixel), where baseX is the average width of the 52 letters a-z and A-Z in the
+// dialog's font rounded up to a whole pixel, and baseY the font's line height. A
+// control's four edges are converted, so controls that touch stay touching.
 //
 // The dialog procedure gets every message of the dialog and returns nonzero for those
 // it handled; the rest get the default handling:
@@ -98,7 +99,7 @@ WindowHandle GetParent(WindowHandle control);
 // Sends a message to the control of the dialog with that id; 0 if there is none.
 LResult SendDlgItemMessage(WindowHandle dialog, int id, std::uint32_t message, WParam wParam,
                            LParam lParam);
-// A rectangle in the dialog's units converted to client pixels, each number on its own.
+// A rectangle in the dialog's units converted to client pixels, edge by edge.
 Rect MapDialogRect(WindowHandle dialog, const DialogRect& units);
 
 } // namespace velmox::platform

@@ -9,6 +9,7 @@
 #include "shell/platform/types.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ struct ControlView {
     int textLimit = 0; // edit fields: most characters typed
 };
 ControlView ReadControl(WindowHandle dialog, int id);
+// The same for the control at a position of the template (labels have no id), and the
+// number of controls.
+ControlView ReadControlAt(WindowHandle dialog, std::size_t index);
+std::size_t ControlCount(WindowHandle dialog);
 // The control with the focus within the dialog (whether or not it is the active
 // window), or no window.
 WindowHandle DialogFocus(WindowHandle dialog);

@@ -141,13 +141,17 @@ WindowHandle BuildDialog(const DialogTemplate& dialogTemplate, WindowHandle owne
 
     const auto& entries = dialog.dialogTemplate.controls;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const PixelRect r = units.ToPixels(entries[i].rect);
+        // The edges are converted, not the sizes, so controls that touch in dialog
+        // units touch in pixels and never overlap by rounding.
+        const DialogRect& u = entries[i].rect;
+        const int left = units.ToPixelsX(u.x), top = units.ToPixelsY(u.y);
+        const int right = units.ToPixelsX(u.Right()), bottom = units.ToPixelsY(u.Bottom());
         ControlPlace place;
         place.dialog = handle;
         place.entry = &entries[i];
         place.index = i;
         place.parent = frame->Client();
-        place.rect = QRect(r.x, r.y, r.width, r.height);
+        place.rect = QRect(left, top, right - left, bottom - top);
         if (Control* control = MakeControl(place)) dialog.controls.push_back(control);
     }
 
@@ -200,7 +204,7 @@ int RunDialogBox(const DialogTemplate& dialogTemplate, WindowHandle owner, Dialo
             [&] {
                 if (!scripts.modal || !IsWindow(handle)) return false;
                 if (next < steps.size()) {
-                    steps[next++](handle);
+                    if (const ModalStep& step = steps[next++]) step(handle);
                 } else if (!closeAsked) {
                     closeAsked = true;
                     SendMessage(handle, WM_CLOSE, 0, 0);
@@ -311,8 +315,9 @@ LResult SendDlgItemMessage(WindowHandle dialog, int id, std::uint32_t message, W
 Rect MapDialogRect(WindowHandle dialog, const DialogRect& units) {
     const qt::DialogRecord* record = qt::FindDialog(dialog);
     if (record == nullptr) return {};
-    const PixelRect r = record->units.ToPixels(units);
-    return {r.x, r.y, r.x + r.width, r.y + r.height};
+    const DialogUnits& u = record->units;
+    return {u.ToPixelsX(units.x), u.ToPixelsY(units.y), u.ToPixelsX(units.Right()),
+            u.ToPixelsY(units.Bottom())};
 }
 
 } // namespace velmox::platform

@@ -29,6 +29,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmox::platform::testing {
 
@@ -81,9 +82,9 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons h
     QApplication::sendEvent(widget, &event);
 }
 
+// A click as the desktop delivers it: the widget takes the focus by its focus policy.
 void ClickWidget(QWidget* widget, QPoint at) {
-    SendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 QScrollBar* ScrollBarOf(WindowHandle dialog, int id) {
@@ -127,9 +128,10 @@ void SetDialogBaseUnits(int x, int y) {
         qt::OverrideBaseUnits(DialogBaseUnits{x, y});
 }
 
-ControlView ReadControl(WindowHandle dialog, int id) {
+namespace {
+
+ControlView View(const qt::Control* control) {
     ControlView view;
-    const qt::Control* control = Item(dialog, id);
     if (control == nullptr) return view;
     QWidget* widget = control->Widget();
     view.exists = true;
@@ -159,6 +161,22 @@ ControlView ReadControl(WindowHandle dialog, int id) {
     }
     view.textLimit = control->TextLimit();
     return view;
+}
+
+} // namespace
+
+ControlView ReadControl(WindowHandle dialog, int id) {
+    return View(Item(dialog, id));
+}
+
+ControlView ReadControlAt(WindowHandle dialog, std::size_t index) {
+    const qt::DialogRecord* record = qt::FindDialog(dialog);
+    return View(record != nullptr ? record->At(index) : nullptr);
+}
+
+std::size_t ControlCount(WindowHandle dialog) {
+    const qt::DialogRecord* record = qt::FindDialog(dialog);
+    return record != nullptr ? record->controls.size() : 0;
 }
 
 WindowHandle DialogFocus(WindowHandle dialog) {
@@ -224,12 +242,12 @@ bool PressScrollBar(WindowHandle dialog, int id, ScrollPart part, int holdMillis
         break;
     }
     const QPoint at = PartCentre(bar, control);
-    SendMouse(bar, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, at);
     QElapsedTimer held;
     held.start();
     while (held.elapsed() < holdMilliseconds)
         detail::PumpToolkitFor(5);
-    SendMouse(bar, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, at);
     return true;
 }
 
@@ -237,12 +255,12 @@ bool DragScrollThumb(WindowHandle dialog, int id, const std::vector<int>& steps)
     QScrollBar* bar = ScrollBarOf(dialog, id);
     if (bar == nullptr) return false;
     QPoint at = PartCentre(bar, QStyle::SC_ScrollBarSlider);
-    SendMouse(bar, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, at);
     for (const int step : steps) {
         at += bar->orientation() == Qt::Horizontal ? QPoint(step, 0) : QPoint(0, step);
         SendMouse(bar, QEvent::MouseMove, at, Qt::LeftButton);
     }
-    SendMouse(bar, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, at);
     return true;
 }
 
@@ -395,10 +413,15 @@ std::vector<TextOverflow> TextsThatDoNotFit(WindowHandle dialog) {
             // Wrapped text: every word must fit the width and the lines the height.
             const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
                                                       Qt::TextWordWrap | Qt::AlignLeft, text);
+            // Lines are laid out at the font's fractional line spacing; each needs the
+            // font's whole height of pixels.
+            const double spacing = QFontMetricsF(widget->font()).lineSpacing();
+            const int lines = std::max(1, static_cast<int>(std::lround(needed.height() / spacing)));
+            const int height = lines * metrics.height();
             if (needed.width() > room.width())
                 out.push_back({control->Id(), control->Text(), needed.width(), room.width()});
-            else if (needed.height() > room.height())
-                out.push_back({control->Id(), control->Text(), needed.height(), room.height()});
+            else if (height > room.height())
+                out.push_back({control->Id(), control->Text(), height, room.height()});
             continue;
         }
         case ControlKind::PushButton:
