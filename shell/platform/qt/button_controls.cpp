@@ -59,6 +59,8 @@ class MarkWidget : public Base {
 
   protected:
     void nextCheckState() override { next_(); }
+    // The whole rectangle takes the click, not only the mark and the text.
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 
   private:
     std::function<void()> next_;
