@@ -94,7 +94,8 @@ class FileDialogSession {
     virtual void SelectFilter(int index) = 0;
     // The names of the files listed (directories left out), sorted.
     virtual std::vector<std::string> ListedFiles() = 0;
-    // Types the name into the name box and accepts, as the user does.
+    // Types the name into the name box and accepts, as the user does. A name the dialog
+    // refuses (a missing file where one must exist) leaves it open.
     virtual void Choose(std::string_view name) = 0;
     virtual void Cancel() = 0;
 };
@@ -135,6 +136,8 @@ std::vector<std::string> HelpLinks();
 bool FollowHelpLink(std::string_view href);
 // The pages bundled with the program.
 std::vector<std::string> BundledHelpPages();
+// Saves the help window as it is painted, as PNG.
+bool SaveHelpWindowImage(const std::string& path);
 
 // Pictures and fit.
 // Saves the window as the toolkit paints it, controls included, as PNG.

@@ -72,7 +72,7 @@ class ColourSession : public testing::ColourDialogSession {
     QWidget* CustomWells() const {
         QWidget* found = nullptr;
         for (QWidget* child : dialog_->findChildren<QWidget*>()) {
-            if (!QByteArray(child->metaObject()->className()).contains("ColorWell")) continue;
+            if (!QByteArray(child->metaObject()->className()).contains("WellArray")) continue;
             if (found == nullptr || child->height() < found->height()) found = child;
         }
         return found;

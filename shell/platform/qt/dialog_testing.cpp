@@ -387,6 +387,11 @@ std::vector<std::string> BundledHelpPages() {
     return pages;
 }
 
+bool SaveHelpWindowImage(const std::string& path) {
+    qt::HelpWindow* window = qt::OpenHelpWindow();
+    return window != nullptr && window->grab().save(QString::fromStdString(path), "PNG");
+}
+
 bool SaveWindowImage(WindowHandle window, const std::string& path) {
     qt::FrameWidget* frame = qt::FrameOf(window);
     if (frame == nullptr) return false;

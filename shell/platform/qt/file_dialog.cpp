@@ -99,8 +99,14 @@ class FileSession : public testing::FileDialogSession {
         return names;
     }
     void Choose(std::string_view name) override {
+        const QString typed = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
         if (auto* edit = dialog_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            edit->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+            edit->setText(typed);
+        // The toolkit refuses a missing file with a warning box of its own, which waits
+        // for the user; the session stops where the user would read it.
+        if (dialog_->fileMode() == QFileDialog::ExistingFile &&
+            !QFileInfo(dialog_->directory().filePath(typed)).exists())
+            return;
         static_cast<QDialog*>(dialog_)->accept();
     }
     void Cancel() override { static_cast<QDialog*>(dialog_)->reject(); }
