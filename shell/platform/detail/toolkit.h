@@ -25,7 +25,8 @@ void DropMessagesFor(WindowHandle window);
 // is not dispatched again.
 void RunModalLoop(const bool& finished, const std::function<bool()>& onIdle,
                   const std::function<bool(const Message&)>& offer = {});
-// Registers a function that ShutDown calls before it takes the windows down.
+// Registers a function that the next ShutDown calls, once, before it takes the windows
+// down; registering it again before then changes nothing.
 void AtShutDown(void (*hook)());
 
 } // namespace velmox::platform::detail

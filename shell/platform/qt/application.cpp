@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -35,9 +36,10 @@ void Start(int& argc, char** argv) {
     (void)registered;
 }
 
+// Never destroyed: ShutDown may run from the exit handlers, after function statics.
 std::vector<void (*)()>& ShutDownHooks() {
-    static std::vector<void (*)()> hooks;
-    return hooks;
+    static auto* hooks = new std::vector<void (*)()>;
+    return *hooks;
 }
 
 } // namespace
@@ -47,7 +49,10 @@ void StartUp(int& argc, char** argv) {
 }
 
 void ShutDown() {
-    for (void (*hook)() : ShutDownHooks())
+    // Each runs once; a part used after a new start registers again.
+    std::vector<void (*)()> hooks;
+    hooks.swap(ShutDownHooks());
+    for (void (*hook)() : hooks)
         hook();
     detail::DropAllWindows();
     Application.reset();
@@ -62,7 +67,8 @@ bool HasRealDisplay() {
 namespace detail {
 
 void AtShutDown(void (*hook)()) {
-    ShutDownHooks().push_back(hook);
+    std::vector<void (*)()>& hooks = ShutDownHooks();
+    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
 }
 
 void EnsureToolkit() {

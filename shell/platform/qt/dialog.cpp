@@ -87,12 +87,14 @@ LResult DialogWindowProc(WindowHandle window, std::uint32_t message, WParam wPar
     return DefaultDialogHandling(*dialog, message, wParam, lParam);
 }
 
+void ForgetDialogs() {
+    Dialogs().clear();
+}
+
 void EnsureDialogClass() {
-    static const bool registered = [] {
-        detail::AtShutDown([] { Dialogs().clear(); });
-        return RegisterClass({0, DialogWindowProc, DialogClass, "", nullptr});
-    }();
+    static const bool registered = RegisterClass({0, DialogWindowProc, DialogClass, "", nullptr});
     (void)registered;
+    detail::AtShutDown(ForgetDialogs);
 }
 
 void FillSurface(WindowHandle window, QColor colour) {

@@ -29,12 +29,8 @@ void CloseHelpWindow() {
 HelpWindow& EnsureHelpWindow() {
     detail::EnsureToolkit();
     if (Window.isNull()) {
-        static const bool registered = [] {
-            RegisterHelpPages();
-            detail::AtShutDown(CloseHelpWindow);
-            return true;
-        }();
-        (void)registered;
+        RegisterHelpPages();
+        detail::AtShutDown(CloseHelpWindow);
         Window = new HelpWindow;
     }
     return *Window;

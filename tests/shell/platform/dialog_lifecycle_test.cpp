@@ -170,8 +170,9 @@ TEST_F(DialogTest, ModalDialogKeepsDispatchingTheQueueAndWorksItsKeys) {
     const int result = DialogBox("NStepsDlg", owner,
                                  [](WindowHandle d, std::uint32_t m, WParam wp, LParam) -> LResult {
                                      if (m == WM_INITDIALOG) return 1;
-                                     if (m == WM_COMMAND) EndDialog(d, LoWord(wp));
-                                     return m == WM_COMMAND ? 1 : 0;
+                                     const bool click = m == WM_COMMAND && HiWord(wp) == BN_CLICKED;
+                                     if (click) EndDialog(d, LoWord(wp));
+                                     return click ? 1 : 0;
                                  });
     EXPECT_TRUE(sawModal);
     EXPECT_EQ(result, IDCANCEL) << "Enter pressed the focused Cancel button";
