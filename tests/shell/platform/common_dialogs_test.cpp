@@ -25,7 +25,9 @@ class FileDialogTest : public DialogTest {
   protected:
     void SetUp() override {
         DialogTest::SetUp();
-        folder_ = fs::absolute("file_dialog_files");
+        // A folder per test: CTest runs the tests of this fixture side by side.
+        folder_ = fs::absolute("file_dialog_files") /
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder_);
         fs::create_directories(folder_ / "subfolder.sim");
         for (const char* name : {"a.sim", "B.SIM", "c.Sim", "notes.txt", "sim"})
