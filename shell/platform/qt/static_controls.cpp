@@ -18,13 +18,15 @@ namespace {
 class TextWidget : public QWidget {
   public:
     TextWidget(QWidget* parent, Qt::Alignment alignment, std::function<void()> clicked)
-        : QWidget(parent), alignment_(alignment), clicked_(std::move(clicked)) {
+        : QWidget(parent), alignment_(alignment), clicked_(std::move(clicked)), pacer_(this) {
         setAttribute(Qt::WA_TransparentForMouseEvents, !clicked_);
     }
+    // Viewers rewrite their values after every tick: the screen shows the latest once
+    // per displayed frame.
     void SetText(const QString& text) {
         if (text == text_) return;
         text_ = text;
-        update();
+        pacer_.Request(rect());
     }
 
   protected:
@@ -45,6 +47,7 @@ class TextWidget : public QWidget {
   private:
     Qt::Alignment alignment_;
     std::function<void()> clicked_;
+    FramePacer pacer_;
     QString text_;
 };
 
