@@ -5,6 +5,7 @@
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
+#include "shell/mouse_modes.h"
 #include "shell/platform/message_box.h"
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
@@ -122,6 +123,9 @@ bool HandleSwitchCommand(int command) {
         return true;
     case command::SampleBoxShown:
         SampleBoxShownChanged();
+        return true;
+    case command::SampleBoxEdit:
+        StartSampleBoxEditing();
         return true;
     case command::Grid:
         ToggleSwitch(Sim.GridOn, command);
