@@ -13,20 +13,11 @@ ContactDistances ComputeContactDistances() {
     return {(2 * r1) * (2 * r1), (r1 + r2) * (r1 + r2), (2 * r2) * (2 * r2)};
 }
 
-bool CollidePair(int i, int j, const ContactDistances& contact) {
-    const double dx = Mol.X[i] - Mol.X[j];
-    const double dy = Mol.Y[i] - Mol.Y[j];
-    const double d2 = dx * dx + dy * dy;
+namespace {
 
-    const bool twoI = IsSpeciesTwo(i);
-    const bool twoJ = IsSpeciesTwo(j);
-    int c = contact.c11;
-    if (twoI)
-        c = twoJ ? contact.c22 : contact.c12;
-    else if (twoJ)
-        c = contact.c12;
-    if (!(d2 <= c) || j == i || d2 == 0.0) return false;
-
+// The velocity change of a touching pair (i, j), dx, dy = ri - rj, d2 = |ri - rj|^2.
+// Returns false, and changes nothing, when the pair is moving apart.
+inline bool Respond(int i, int j, double dx, double dy, double d2, bool twoI, bool twoJ) {
     // (vj - vi) . (ri - rj): the pair approaches (or moves tangentially) when s >= 0.
     // A pair moving apart is left alone, so overlapping molecules that separate pass.
     const double s = (Mol.Vx[j] * dx + Mol.Vy[j] * dy) - (Mol.Vx[i] * dx + Mol.Vy[i] * dy);
@@ -53,9 +44,43 @@ bool CollidePair(int i, int j, const ContactDistances& contact) {
     return true;
 }
 
+// Contact distances squared of molecule i with a species-one and a species-two partner.
+struct PartnerContact {
+    int withOne, withTwo;
+};
+
+PartnerContact ContactOf(bool twoI, const ContactDistances& contact) {
+    return twoI ? PartnerContact{contact.c12, contact.c22}
+                : PartnerContact{contact.c11, contact.c12};
+}
+
+// Index from which molecules are species two; beyond every index with one species.
+int SpeciesTwoFrom() {
+    return Sim.TwoSpecies != 0 ? Sim.SpeciesOneCount : MaxMolecules + 1;
+}
+
+} // namespace
+
+bool CollidePair(int i, int j, const ContactDistances& contact) {
+    const bool twoI = IsSpeciesTwo(i);
+    const bool twoJ = IsSpeciesTwo(j);
+    const PartnerContact c = ContactOf(twoI, contact);
+    const double dx = Mol.X[i] - Mol.X[j];
+    const double dy = Mol.Y[i] - Mol.Y[j];
+    const double d2 = dx * dx + dy * dy;
+    if (!(d2 <= (twoJ ? c.withTwo : c.withOne)) || j == i || d2 == 0.0) return false;
+    return Respond(i, j, dx, dy, d2, twoI, twoJ);
+}
+
 bool CollideWithNeighbours(int i, const ContactDistances& contact) {
     const int count = LiveCount();
     const int columns = GridColumns();
+    const int twoFrom = SpeciesTwoFrom();
+    const bool twoI = i >= twoFrom;
+    const PartnerContact c = ContactOf(twoI, contact);
+    // Positions do not change during the search; velocities do, and are read afresh.
+    const double xi = Mol.X[i];
+    const double yi = Mol.Y[i];
     const Neighbourhood block = NeighbourhoodOf(Mol.MoleculeRegion[i]);
     for (int row = block.rowFirst; row <= block.rowLast; ++row) {
         for (int column = block.colFirst; column <= block.colLast; ++column) {
@@ -65,7 +90,12 @@ bool CollideWithNeighbours(int i, const ContactDistances& contact) {
                 if (j < 0 || j >= count) return false;
                 if (Mol.RegionNext[j] == j || Mol.RegionPrev[j] == j) return false;
                 if (++steps >= 2 * count) return false;
-                CollidePair(i, j, contact);
+                const double dx = xi - Mol.X[j];
+                const double dy = yi - Mol.Y[j];
+                const double d2 = dx * dx + dy * dy;
+                const bool twoJ = j >= twoFrom;
+                if (d2 <= (twoJ ? c.withTwo : c.withOne) && j != i && d2 != 0.0)
+                    Respond(i, j, dx, dy, d2, twoI, twoJ);
             }
         }
     }

@@ -18,7 +18,9 @@ Host* Installed = nullptr;
 
 } // namespace
 
-QuietHost::QuietHost() { events_.reserve(Capacity); }
+QuietHost::QuietHost() {
+    events_.reserve(Capacity);
+}
 
 HostEvent& QuietHost::Record(HostEvent::Kind kind, Window target, int command) {
     HostEvent* event = &overflow_;
@@ -42,9 +44,13 @@ void QuietHost::SendCommand(Window target, int command) {
     Record(HostEvent::Kind::SendCommand, target, command);
 }
 
-void QuietHost::PostPaint(Window target) { Record(HostEvent::Kind::PostPaint, target, 0); }
+void QuietHost::PostPaint(Window target) {
+    Record(HostEvent::Kind::PostPaint, target, 0);
+}
 
-void QuietHost::SendPaint(Window target) { Record(HostEvent::Kind::SendPaint, target, 0); }
+void QuietHost::SendPaint(Window target) {
+    Record(HostEvent::Kind::SendPaint, target, 0);
+}
 
 void QuietHost::SetMenuItemText(int command, std::string_view text) {
     CopyText(Record(HostEvent::Kind::MenuText, Window::Main, command).text, text);
@@ -90,8 +96,12 @@ QuietHost& DefaultHost() {
     return host;
 }
 
-Host& CurrentHost() { return Installed != nullptr ? *Installed : DefaultHost(); }
+Host& CurrentHost() {
+    return Installed != nullptr ? *Installed : DefaultHost();
+}
 
-void SetHost(Host* host) { Installed = host; }
+void SetHost(Host* host) {
+    Installed = host;
+}
 
 } // namespace velmox

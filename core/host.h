@@ -44,7 +44,9 @@ class Host {
         (void)sprite, (void)radius, (void)x, (void)y;
     }
     // A trail segment in copy mode with the trail colour, end point not drawn.
-    virtual void DrawTrail(int x0, int y0, int x1, int y1) { (void)x0, (void)y0, (void)x1, (void)y1; }
+    virtual void DrawTrail(int x0, int y0, int x1, int y1) {
+        (void)x0, (void)y0, (void)x1, (void)y1;
+    }
     // Makes the on-screen state of the wall and tube equal to wanted (XOR toggle).
     virtual void ToggleWall(bool wanted) { (void)wanted; }
 
@@ -58,9 +60,8 @@ class Host {
     virtual void SetMenuItemText(int command, std::string_view text) = 0;
 
     // A modal message box owned by the given window; returns the button pressed.
-    virtual BoxAnswer ShowMessageBox(Window owner, std::string_view text,
-                                     std::string_view caption, BoxButtons buttons,
-                                     BoxIcon icon) = 0;
+    virtual BoxAnswer ShowMessageBox(Window owner, std::string_view text, std::string_view caption,
+                                     BoxButtons buttons, BoxIcon icon) = 0;
 
     // Lets other programs run for a moment without handling any of our messages
     // (the run driver calls it between molecules when SystemHog is off).
@@ -72,7 +73,14 @@ class Host {
 
 // What a QuietHost saw: one posted or sent message, a menu text change or a box.
 struct HostEvent {
-    enum class Kind : std::uint8_t { PostCommand, SendCommand, PostPaint, SendPaint, MenuText, Box };
+    enum class Kind : std::uint8_t {
+        PostCommand,
+        SendCommand,
+        PostPaint,
+        SendPaint,
+        MenuText,
+        Box
+    };
     Kind kind = Kind::PostCommand;
     Window target = Window::Main;
     int command = 0;                // the command, or the menu item for MenuText

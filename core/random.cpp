@@ -6,7 +6,9 @@ namespace {
 std::uint32_t State = 0;
 }
 
-void SeedRandom(std::uint16_t seed) { State = seed; }
+void SeedRandom(std::uint16_t seed) {
+    State = seed;
+}
 
 int DrawRandom() {
     State = State * 22695477u + 1u;
@@ -18,7 +20,11 @@ int DrawRandomBelow(int n) {
     return static_cast<int>(r * static_cast<std::int32_t>(n) / 32768);
 }
 
-std::uint32_t RandomState() { return State; }
-void SetRandomState(std::uint32_t state) { State = state; }
+std::uint32_t RandomState() {
+    return State;
+}
+void SetRandomState(std::uint32_t state) {
+    State = state;
+}
 
 } // namespace velmox

@@ -18,14 +18,22 @@ int GridIndex(double v, int n) {
     return static_cast<int>(v);
 }
 
-bool IsRegion(int r) { return r >= 0 && r < MaxRegions; }
+bool IsRegion(int r) {
+    return r >= 0 && r < MaxRegions;
+}
 
 } // namespace
 
-int GridColumns() { return std::clamp<int>(Sim.RegionColumns, 1, MaxRegionColumns); }
-int GridRows() { return std::clamp<int>(Sim.RegionRows, 1, MaxRegionRows); }
+int GridColumns() {
+    return std::clamp<int>(Sim.RegionColumns, 1, MaxRegionColumns);
+}
+int GridRows() {
+    return std::clamp<int>(Sim.RegionRows, 1, MaxRegionRows);
+}
 
-bool IsLink(int v) { return v == NoLink || (v >= 0 && v < MaxMolecules); }
+bool IsLink(int v) {
+    return v == NoLink || (v >= 0 && v < MaxMolecules);
+}
 
 void BuildRegions() {
     int rmax = std::max<int>(Sim.InteractionRadiusOne, Sim.InteractionRadiusTwo);

@@ -65,7 +65,8 @@ void ResetGas() {
     Sim.FlowHitsLeft = 0;
 
     const int n = LiveCount();
-    for (int i = 0; i < n; ++i) PlaceMolecule(i);
+    for (int i = 0; i < n; ++i)
+        PlaceMolecule(i);
 
     if (Sim.SpeedTableEdited == 0) {
         ComputeSpeedCounts(0);

@@ -42,7 +42,8 @@ bool LeavesTrail(int i) {
 
 void ReportBrokenLists(int i) {
     char text[128];
-    std::snprintf(text, sizeof text, "Number of molecules: %d\r\nProcessing #%d\r\n\r\nProgram will abort.",
+    std::snprintf(text, sizeof text,
+                  "Number of molecules: %d\r\nProcessing #%d\r\n\r\nProgram will abort.",
                   static_cast<int>(Sim.MoleculeCount), i);
     CurrentHost().ShowMessageBox(Window::Main, text, "Data Structure Error!", BoxButtons::Ok,
                                  BoxIcon::Exclamation);

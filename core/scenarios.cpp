@@ -20,7 +20,9 @@ void SetBoxSize(int width, int height) {
 namespace {
 
 void Closed() {}
-void WallWithHole() { Sim.HoleInWall = 1; }
+void WallWithHole() {
+    Sim.HoleInWall = 1;
+}
 void TubeExit() {
     Sim.HoleInWall = 1;
     Sim.TubeOnHole = 1;
@@ -44,9 +46,15 @@ void FlowBoundaries() {
     Sim.HoleInWall = 0;
     Sim.FlowBoundaries = 1;
 }
-void Gravity100() { Sim.GravitySetting = 100; }
-void Gravity50() { Sim.GravitySetting = 50; }
-void NoCollisions() { Sim.CollisionsOn = 0; }
+void Gravity100() {
+    Sim.GravitySetting = 100;
+}
+void Gravity50() {
+    Sim.GravitySetting = 50;
+}
+void NoCollisions() {
+    Sim.CollisionsOn = 0;
+}
 
 constexpr std::array AllScenarios = {
     Scenario{"closed", "closed box with specular walls", Closed},
@@ -63,7 +71,9 @@ constexpr std::array AllScenarios = {
 
 } // namespace
 
-std::span<const Scenario> Scenarios() { return AllScenarios; }
+std::span<const Scenario> Scenarios() {
+    return AllScenarios;
+}
 
 const Scenario* FindScenario(std::string_view name) {
     for (const Scenario& s : AllScenarios)

@@ -12,7 +12,8 @@ void ProgramStartState() {
     Mol = MoleculeArrays{};
     Sim.SpeciesOneCount = static_cast<std::int16_t>(Sim.MoleculeCount / 2);
     Sim.ConfiguredCount = Sim.MoleculeCount;
-    for (auto& head : Mol.RegionHead) head = NoLink;
+    for (auto& head : Mol.RegionHead)
+        head = NoLink;
     SeedRandom(0);
 }
 

@@ -27,7 +27,8 @@ bool ComputeSpeedCounts(int s) {
     std::int16_t* counts = Sim.SpeedCounts[t];
 
     double total = 0.0;
-    for (int b = 0; b < SpeedBins; ++b) total += weights[b];
+    for (int b = 0; b < SpeedBins; ++b)
+        total += weights[b];
     const bool redraw = total == 0.0 || total == 10000.0 || Sim.SpeedTableEdited == 0;
     if (redraw) {
         total = 0.0;
@@ -76,8 +77,8 @@ void AssignSpeeds() {
         for (int b = 0; b < SpeedBins && i < n; ++b) {
             for (int k = 0; k < Sim.SpeedCounts[t][b] && i < n; ++k) {
                 const double angle = DrawRandomBelow(1000) / 1000.0 * 2 * pi;
-                const double speed = DrawRandomBelow(1000) / 1000.0 * Sim.MaxSpeed / 10 +
-                                     b * Sim.MaxSpeed / 10;
+                const double speed =
+                    DrawRandomBelow(1000) / 1000.0 * Sim.MaxSpeed / 10 + b * Sim.MaxSpeed / 10;
                 Mol.Vx[i] = std::cos(angle) * speed;
                 Mol.Vy[i] = std::sin(angle) * speed;
                 ++i;

@@ -21,14 +21,22 @@ bool IsVertical(Wall wall) {
 // The line a molecule's centre is put back on.
 double WallLine(Wall wall, int r) {
     switch (wall) {
-    case Wall::Left: return r;
-    case Wall::Right: return Sim.ClientWidth - r;
-    case Wall::LeftFace: return (Sim.WallX - 1 - r);
-    case Wall::RightFace: return (Sim.WallX + 1 + r);
-    case Wall::Top: return r;
-    case Wall::Bottom: return Sim.ClientHeight - r;
-    case Wall::UpperTube: return Sim.HoleTop + r;
-    case Wall::LowerTube: break;
+    case Wall::Left:
+        return r;
+    case Wall::Right:
+        return Sim.ClientWidth - r;
+    case Wall::LeftFace:
+        return (Sim.WallX - 1 - r);
+    case Wall::RightFace:
+        return (Sim.WallX + 1 + r);
+    case Wall::Top:
+        return r;
+    case Wall::Bottom:
+        return Sim.ClientHeight - r;
+    case Wall::UpperTube:
+        return Sim.HoleTop + r;
+    case Wall::LowerTube:
+        break;
     }
     return Sim.HoleBottom - r;
 }
@@ -38,11 +46,16 @@ double WallLine(Wall wall, int r) {
 double GravityTerm(Wall wall, double y, int r) {
     const double g = Sim.GravityPerTick;
     switch (wall) {
-    case Wall::Top: return -2 * g * (y - r);
-    case Wall::UpperTube: return -2 * g * (y - Sim.HoleTop - r);
-    case Wall::Bottom: return 2 * g * ((Sim.ClientHeight - r) - y);
-    case Wall::LowerTube: return 2 * g * ((Sim.HoleBottom - r) - y);
-    default: return 0.0;
+    case Wall::Top:
+        return -2 * g * (y - r);
+    case Wall::UpperTube:
+        return -2 * g * (y - Sim.HoleTop - r);
+    case Wall::Bottom:
+        return 2 * g * ((Sim.ClientHeight - r) - y);
+    case Wall::LowerTube:
+        return 2 * g * ((Sim.HoleBottom - r) - y);
+    default:
+        return 0.0;
     }
 }
 

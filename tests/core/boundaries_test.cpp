@@ -152,7 +152,8 @@ TEST_F(Boundaries, TheFreeWallCollidesElasticallyAndMovesAsAPiston) {
 
     // The wall moves by its velocity each tick; its image follows whole pixels.
     Sim.WallVelocity = 0.4;
-    for (int t = 0; t < 5; ++t) MoveFreeWall();
+    for (int t = 0; t < 5; ++t)
+        MoveFreeWall();
     EXPECT_DOUBLE_EQ(Sim.WallPosition, 202.0);
     EXPECT_EQ(Sim.WallX, 202);
     EXPECT_EQ(drawing.toggles, (std::vector<bool>{false, true, false, true}));
@@ -293,7 +294,8 @@ TEST(PressureRings, TheReadSlotHoldsExactlyTheLastTicks) {
         UpkeepRings();
         const int n = std::min<int>(Sim.WindowFill, 4);
         double expected = 0.0;
-        for (int k = 0; k < n; ++k) expected += booked[booked.size() - 1 - k];
+        for (int k = 0; k < n; ++k)
+            expected += booked[booked.size() - 1 - k];
         ASSERT_EQ(Sim.WindowLeft[Sim.WindowSlot], expected) << "tick " << tick;
         ASSERT_EQ(Sim.WindowDividing[Sim.WindowSlot], -expected / 101.0) << "tick " << tick;
         ASSERT_EQ(Sim.WindowFull, tick >= 4 ? 1 : 0);

@@ -198,7 +198,8 @@ TEST_F(Collisions, TheTaggedHistoryStopsAfterTwoHundredFiftyPaths) {
         ASSERT_TRUE(CollidePair(1, 0, contact()));
     }
     EXPECT_EQ(Sim.TagCollisionCount, 250);
-    for (int k = 0; k < 250; ++k) ASSERT_EQ(Sim.TagHistory[k], 5.0) << k;
+    for (int k = 0; k < 250; ++k)
+        ASSERT_EQ(Sim.TagHistory[k], 5.0) << k;
 
     ClearTagHistory();
     EXPECT_EQ(Sim.TagCollisionCount, 0);
@@ -216,7 +217,8 @@ TEST_F(Collisions, WithCollisionsOffMoleculesPassButRegionsFollowThem) {
     Place(0, 100, 100, 3, 0);
     Place(1, 109, 100, -3, 0);
     BuildRegions();
-    for (int t = 0; t < 5; ++t) RunTick();
+    for (int t = 0; t < 5; ++t)
+        RunTick();
     EXPECT_EQ(Mol.Vx[0], 3.0);
     EXPECT_EQ(Mol.X[0], 115.0);
     EXPECT_EQ(Mol.X[1], 94.0);

@@ -47,7 +47,8 @@ TEST_F(Properties, AClosedBoxConservesKineticEnergy) {
     ResetGas();
     const double start = KineticEnergy();
     ASSERT_GT(start, 0.0);
-    for (int t = 0; t < 20000; ++t) RunTick();
+    for (int t = 0; t < 20000; ++t)
+        RunTick();
     EXPECT_NEAR(KineticEnergy() / start, 1.0, 1e-9);
     EXPECT_EQ(host.BoxCount(), 0);
     EXPECT_EQ(VerifyRegions("energy"), 0);
@@ -166,7 +167,8 @@ std::uint64_t GasHash() {
     auto mix = [&h](double v) {
         unsigned char bytes[sizeof v];
         std::memcpy(bytes, &v, sizeof v);
-        for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+        for (unsigned char b : bytes)
+            h = (h ^ b) * 1099511628211ull;
     };
     for (int i = 0; i < Sim.MoleculeCount; ++i) {
         mix(Mol.X[i]);
@@ -184,7 +186,8 @@ TEST_F(Properties, ASeededRunGivesTheGoldenGas) {
     PrepareScenario(*FindScenario("wall"), 300);
     Sim.SpeciesTwoMass = 3.0;
     Sim.GravitySetting = 10;
-    for (int t = 0; t < 2000; ++t) RunTick();
+    for (int t = 0; t < 2000; ++t)
+        RunTick();
     EXPECT_EQ(GasHash(), 0x7d559c8f7fd4b1d6u) << std::hex << GasHash();
 }
 

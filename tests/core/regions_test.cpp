@@ -38,8 +38,7 @@ TEST_F(Regions, GridIsSizedForTheBoxAndTheLargerRadius) {
         {500, 300, 5, 5, 50, 20}, // min(50, 100 / 2), min(20, 60 / 2)
         {500, 300, 5, 20, 12, 7}, // the larger radius counts even with one species
         {9, 300, 5, 5, 1, 20},    // narrower than two radii: one column
-        {500, 100, 20, 20, 12, 2},
-        {0, 0, 5, 5, 1, 1}, // before the first size
+        {500, 100, 20, 20, 12, 2}, {0, 0, 5, 5, 1, 1}, // before the first size
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
@@ -55,7 +54,8 @@ TEST_F(Regions, GridIsSizedForTheBoxAndTheLargerRadius) {
 
 TEST_F(Regions, BuildPullsMoleculesInsideAndListsThemInDescendingOrder) {
     EmptyBox(500, 300, 10);
-    for (int i = 0; i < 10; ++i) Place(i, 250, 150);
+    for (int i = 0; i < 10; ++i)
+        Place(i, 250, 150);
     Place(3, 12, 6); // all three in region 1: x in [10.02, 20.04), y below 15.05
     Place(7, 14, 8);
     Place(9, 16, 10);
@@ -81,12 +81,18 @@ TEST_F(Regions, PointsMapToTheGridWithTheRowRuleAtTopAndBottom) {
     };
     const Case cases[] = {
         // column = trunc(x / 501 * 50), row = trunc(y / 301 * 20) between the bands
-        {0, 150, 5, 9 * 50 + 0},     {499.99, 150, 5, 9 * 50 + 49},
-        {500, 150, 5, 9 * 50 + 49},  {250, 5, 5, 24},
-        {250, 16, 5, 50 + 24},       {250, 295, 5, 19 * 50 + 24},
-        {250, 290, 5, 19 * 50 + 24}, {250, 280, 5, 18 * 50 + 24},
-        {250, 5.5, 9, 24},           {250, 291.5, 9, 19 * 50 + 24}, // within r of a wall
-        {-30, -30, 5, 0},            {9000, 9000, 5, 19 * 50 + 49}, // beyond the box: clamped
+        {0, 150, 5, 9 * 50 + 0},
+        {499.99, 150, 5, 9 * 50 + 49},
+        {500, 150, 5, 9 * 50 + 49},
+        {250, 5, 5, 24},
+        {250, 16, 5, 50 + 24},
+        {250, 295, 5, 19 * 50 + 24},
+        {250, 290, 5, 19 * 50 + 24},
+        {250, 280, 5, 18 * 50 + 24},
+        {250, 5.5, 9, 24},
+        {250, 291.5, 9, 19 * 50 + 24}, // within r of a wall
+        {-30, -30, 5, 0},
+        {9000, 9000, 5, 19 * 50 + 49}, // beyond the box: clamped
     };
     for (const Case& c : cases)
         EXPECT_EQ(RegionOfPoint(c.x, c.y, c.r), c.region) << c.x << ", " << c.y;
@@ -130,7 +136,8 @@ TEST_P(Removal, TheLastMoleculeTakesTheFreedSlotAndItsPlaceInItsList) {
     const RemovalCase& c = GetParam();
     EmptyBox(500, 300, c.count);
     BuildRegions(); // 50 x 20; regions 0 and 1 are the two top-left ones
-    for (int i = 0; i < c.count; ++i) Place(i, c.regionOf[i] == 0 ? 5 : 15, 5);
+    for (int i = 0; i < c.count; ++i)
+        Place(i, c.regionOf[i] == 0 ? 5 : 15, 5);
     BuildRegions();
     ASSERT_EQ(ListOf(0), c.before[0]);
     ASSERT_EQ(ListOf(1), c.before[1]);
@@ -141,24 +148,33 @@ TEST_P(Removal, TheLastMoleculeTakesTheFreedSlotAndItsPlaceInItsList) {
     EXPECT_EQ(ListOf(0), c.after[0]);
     EXPECT_EQ(ListOf(1), c.after[1]);
     EXPECT_EQ(VerifyRegions("removal"), 0);
-    for (const std::string& text : Boxes()) ADD_FAILURE() << text;
+    for (const std::string& text : Boxes())
+        ADD_FAILURE() << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Removal,
     testing::Values(
         RemovalCase{"last_only_unlinks", 4, {0, 0, 0, 0}, 3, {{3, 2, 1, 0}, {}}, {{2, 1, 0}, {}}},
-        RemovalCase{"last_is_successor_at_head", 4, {0, 1, 1, 0}, 0, {{3, 0}, {2, 1}},
-                    {{0}, {2, 1}}},
-        RemovalCase{"last_is_successor_inside", 5, {1, 0, 0, 1, 0}, 4, {{4, 2, 1}, {3, 0}},
+        RemovalCase{
+            "last_is_successor_at_head", 4, {0, 1, 1, 0}, 0, {{3, 0}, {2, 1}}, {{0}, {2, 1}}},
+        RemovalCase{"last_is_successor_inside",
+                    5,
+                    {1, 0, 0, 1, 0},
+                    4,
+                    {{4, 2, 1}, {3, 0}},
                     {{2, 1}, {3, 0}}},
-        RemovalCase{"last_is_successor_mid_list", 6, {0, 1, 0, 1, 1, 0}, 2, {{5, 2, 0}, {4, 3, 1}},
+        RemovalCase{"last_is_successor_mid_list",
+                    6,
+                    {0, 1, 0, 1, 1, 0},
+                    2,
+                    {{5, 2, 0}, {4, 3, 1}},
                     {{2, 0}, {4, 3, 1}}},
         RemovalCase{"last_is_predecessor", 4, {0, 1, 1, 1}, 2, {{0}, {3, 2, 1}}, {{0}, {2, 1}}},
-        RemovalCase{"last_in_other_region", 5, {0, 0, 1, 1, 1}, 1, {{1, 0}, {4, 3, 2}},
-                    {{0}, {1, 3, 2}}},
-        RemovalCase{"head_removed_last_elsewhere", 4, {0, 0, 0, 1}, 2, {{2, 1, 0}, {3}},
-                    {{1, 0}, {2}}}),
+        RemovalCase{
+            "last_in_other_region", 5, {0, 0, 1, 1, 1}, 1, {{1, 0}, {4, 3, 2}}, {{0}, {1, 3, 2}}},
+        RemovalCase{
+            "head_removed_last_elsewhere", 4, {0, 0, 0, 1}, 2, {{2, 1, 0}, {3}}, {{1, 0}, {2}}}),
     [](const testing::TestParamInfo<RemovalCase>& row) { return row.param.name; });
 
 struct FaultCase {
@@ -173,7 +189,7 @@ TEST_P(Verify, ReportsEachFaultWithItsTextAndTheCaller) {
     EmptyBox(500, 300, 4);
     Place(0, 5, 5);
     Place(1, 6, 6);
-    Place(2, 7, 7); // region 0 lists 2, 1, 0
+    Place(2, 7, 7);  // region 0 lists 2, 1, 0
     Place(3, 15, 5); // region 1 lists 3
     BuildRegions();
     ASSERT_EQ(VerifyRegions("setup"), 0);
@@ -189,36 +205,40 @@ TEST_P(Verify, ReportsEachFaultWithItsTextAndTheCaller) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, Verify,
-    testing::Values(
-        FaultCase{"first_back_link", [] { Mol.RegionPrev[2] = 1; },
-                  {"First back link not NOLINK for region 0\rCalled from Tests"}},
-        FaultCase{"head_beyond_gas",
-                  [] {
-                      Mol.RegionHead[1] = 4;
-                      Mol.RegionPrev[4] = NoLink;
-                  },
-                  {"Head Linked for region 1 is stuffed\rCalled from Tests"}},
-        FaultCase{"head_outside_arrays", [] { Mol.RegionHead[1] = 3000; },
-                  {"Head Linked for region 1 is stuffed\rCalled from Tests"}},
-        FaultCase{"crossed", [] { Mol.MoleculeRegion[1] = 7; },
-                  {"Crossed Links for regions 0  and 7\rCalled from Tests"}},
-        FaultCase{"bad_back_link", [] { Mol.RegionPrev[0] = 2; },
-                  {"Bad back link 0  in region 0\rCalled from Tests"}},
-        FaultCase{"list_leaves_gas", [] { Mol.RegionNext[0] = 9; },
-                  {"Linked list for region 0 is stuffed\rCalled from Tests"}},
-        FaultCase{"self_link",
-                  [] {
-                      Mol.RegionNext[3] = 3;
-                      Mol.RegionPrev[3] = NoLink;
-                  },
-                  {"Bad back link 3  in region 1\rCalled from Tests",
-                   "Self referenced link on atom 3\rCalled from Tests"}},
-        FaultCase{"cycle",
-                  [] {
-                      Mol.RegionNext[0] = 2; // 2 -> 1 -> 0 -> 2 ...
-                      Mol.RegionPrev[2] = NoLink;
-                  },
-                  {"Bad back link 2  in region 0\rCalled from Tests"}}),
+    testing::Values(FaultCase{"first_back_link",
+                              [] { Mol.RegionPrev[2] = 1; },
+                              {"First back link not NOLINK for region 0\rCalled from Tests"}},
+                    FaultCase{"head_beyond_gas",
+                              [] {
+                                  Mol.RegionHead[1] = 4;
+                                  Mol.RegionPrev[4] = NoLink;
+                              },
+                              {"Head Linked for region 1 is stuffed\rCalled from Tests"}},
+                    FaultCase{"head_outside_arrays",
+                              [] { Mol.RegionHead[1] = 3000; },
+                              {"Head Linked for region 1 is stuffed\rCalled from Tests"}},
+                    FaultCase{"crossed",
+                              [] { Mol.MoleculeRegion[1] = 7; },
+                              {"Crossed Links for regions 0  and 7\rCalled from Tests"}},
+                    FaultCase{"bad_back_link",
+                              [] { Mol.RegionPrev[0] = 2; },
+                              {"Bad back link 0  in region 0\rCalled from Tests"}},
+                    FaultCase{"list_leaves_gas",
+                              [] { Mol.RegionNext[0] = 9; },
+                              {"Linked list for region 0 is stuffed\rCalled from Tests"}},
+                    FaultCase{"self_link",
+                              [] {
+                                  Mol.RegionNext[3] = 3;
+                                  Mol.RegionPrev[3] = NoLink;
+                              },
+                              {"Bad back link 3  in region 1\rCalled from Tests",
+                               "Self referenced link on atom 3\rCalled from Tests"}},
+                    FaultCase{"cycle",
+                              [] {
+                                  Mol.RegionNext[0] = 2; // 2 -> 1 -> 0 -> 2 ...
+                                  Mol.RegionPrev[2] = NoLink;
+                              },
+                              {"Bad back link 2  in region 0\rCalled from Tests"}}),
     [](const testing::TestParamInfo<FaultCase>& row) { return row.param.name; });
 
 } // namespace

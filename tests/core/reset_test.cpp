@@ -33,7 +33,8 @@ TEST_F(Reset, TwoResetsInTheSameSecondPlaceTheGasIdentically) {
     host.SetClock(FixedClock + 1);
     ResetGas();
     int moved = 0;
-    for (int i = 0; i < Sim.MoleculeCount; ++i) moved += Mol.X[i] != first.X[i];
+    for (int i = 0; i < Sim.MoleculeCount; ++i)
+        moved += Mol.X[i] != first.X[i];
     EXPECT_GT(moved, 0) << "another second must give another gas";
 }
 
@@ -82,8 +83,10 @@ TEST_F(Reset, WithAPlainWallTheSpeciesStartInOppositeChambers) {
     Sim.HoleInWall = 1;
     ResetGas();
     const int r = 5;
-    for (int i = 0; i < 25; ++i) EXPECT_LE(Mol.X[i], Sim.WallX - 2 - r) << i;
-    for (int i = 25; i < 50; ++i) EXPECT_GE(Mol.X[i], Sim.WallX + 1 + r) << i;
+    for (int i = 0; i < 25; ++i)
+        EXPECT_LE(Mol.X[i], Sim.WallX - 2 - r) << i;
+    for (int i = 25; i < 50; ++i)
+        EXPECT_GE(Mol.X[i], Sim.WallX + 1 + r) << i;
 }
 
 TEST_F(Reset, ABandNarrowerThanTwoRadiiKeepsMoleculesInTheArrays) {
@@ -174,7 +177,8 @@ TEST_F(Reset, FreshWeightsAreDrawnUntilTheUserEditsTheTables) {
     }
     // Once edited, a reset keeps the user's weights and the counts as they stand.
     Sim.SpeedTableEdited = 1;
-    for (auto& w : Sim.SpeedWeights[0]) w = 100;
+    for (auto& w : Sim.SpeedWeights[0])
+        w = 100;
     const std::int16_t count9 = Sim.SpeedCounts[0][9];
     Sim.SpeedCounts[0][9] = static_cast<std::int16_t>(count9 + 1);
     ResetGas();
@@ -209,15 +213,21 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, SpeedCounts,
     testing::Values(
         // 2.5 rounds to 3 in every bin (sum 30); the five surplus leave bins 0 to 4.
-        CountCase{"equal_25", 25, {500, 500, 500, 500, 500, 500, 500, 500, 500, 500},
+        CountCase{"equal_25",
+                  25,
+                  {500, 500, 500, 500, 500, 500, 500, 500, 500, 500},
                   {2, 2, 2, 2, 2, 3, 3, 3, 3, 3}},
         CountCase{"one_bin", 7, {1000, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        CountCase{"equal_100", 100, {300, 300, 300, 300, 300, 300, 300, 300, 300, 300},
+        CountCase{"equal_100",
+                  100,
+                  {300, 300, 300, 300, 300, 300, 300, 300, 300, 300},
                   {10, 10, 10, 10, 10, 10, 10, 10, 10, 10}},
         // 2/3 rounds to 1 three times (sum 3); equal surplus errors: bin 0 gives one back.
         CountCase{"surplus", 2, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
         // Each bin's exact share is 1/3: all round to 0, and the three go to bins 0..2.
-        CountCase{"deficit", 3, {100, 100, 100, 100, 100, 100, 100, 100, 100, 100},
+        CountCase{"deficit",
+                  3,
+                  {100, 100, 100, 100, 100, 100, 100, 100, 100, 100},
                   {1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
         CountCase{"none", 0, {5, 6, 7, 8, 9, 1, 2, 3, 4, 5}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
     [](const testing::TestParamInfo<CountCase>& row) { return row.param.name; });
@@ -225,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Reset, TablesWithoutInformationAreRedrawnEvenWhenEdited) {
     Sim.SpeedTableEdited = 1;
     for (const std::int16_t fill : {std::int16_t{0}, std::int16_t{1000}}) {
-        for (auto& w : Sim.SpeedWeights[1]) w = fill;
+        for (auto& w : Sim.SpeedWeights[1])
+            w = fill;
         EXPECT_TRUE(ComputeSpeedCounts(1)) << "fill " << fill;
         for (const std::int16_t w : Sim.SpeedWeights[1]) {
             EXPECT_GE(w, 495);

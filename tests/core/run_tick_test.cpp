@@ -40,7 +40,8 @@ class RunDriver : public CoreTest {
         Sim.SpeciesOneCount = 2;
         Sim.DrawnRadiusOne = 3;
         Sim.DrawnRadiusTwo = 7;
-        for (int i = 0; i < 4; ++i) Place(i, 50 + 100 * i, 100, 1, 0);
+        for (int i = 0; i < 4; ++i)
+            Place(i, 50 + 100 * i, 100, 1, 0);
         BuildRegions();
     }
     int Posted(Window target, int command) const {
@@ -56,10 +57,15 @@ TEST_F(RunDriver, EachMoleculeIsErasedMovedAndDrawnWithItsSpeciesImage) {
     RunTick();
     const std::vector<std::string> expected = {
         "begin",
-        "blit tagged-one r3 50,100", "trail 50,100-51,100", "blit tagged-one r3 51,100",
-        "blit one r3 150,100",       "blit one r3 151,100",
-        "blit two r7 250,100",       "blit two r7 251,100",
-        "blit two r7 350,100",       "blit two r7 351,100",
+        "blit tagged-one r3 50,100",
+        "trail 50,100-51,100",
+        "blit tagged-one r3 51,100",
+        "blit one r3 150,100",
+        "blit one r3 151,100",
+        "blit two r7 250,100",
+        "blit two r7 251,100",
+        "blit two r7 350,100",
+        "blit two r7 351,100",
         "end",
     };
     EXPECT_EQ(drawing.log, expected);
@@ -138,7 +144,8 @@ TEST_F(RunDriver, OpenViewersAreAskedToRefreshInOrderAfterEachTick) {
     Sim.PressureInfoOpen = 1;
     RunTick();
     std::vector<std::pair<HostEvent::Kind, Window>> got;
-    for (const HostEvent& e : drawing.Events()) got.emplace_back(e.kind, e.target);
+    for (const HostEvent& e : drawing.Events())
+        got.emplace_back(e.kind, e.target);
     const std::vector<std::pair<HostEvent::Kind, Window>> expected = {
         {HostEvent::Kind::PostPaint, Window::Main},
         {HostEvent::Kind::PostPaint, Window::DistViewer},

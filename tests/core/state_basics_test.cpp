@@ -28,7 +28,8 @@ TEST_F(StateBasics, ProgramStartsWithFiftyMoleculesHalfOfThemSpeciesOne) {
     EXPECT_EQ(Sim.ReinitPending, 1);
     EXPECT_EQ(Sim.MoleculesPlaced, 0);
     EXPECT_EQ(SimState::WallMass, 1000.0);
-    for (int r = 0; r < MaxRegions; ++r) ASSERT_EQ(Mol.RegionHead[r], NoLink) << r;
+    for (int r = 0; r < MaxRegions; ++r)
+        ASSERT_EQ(Mol.RegionHead[r], NoLink) << r;
 }
 
 TEST_F(StateBasics, SpeciesPropertiesFollowTheIndexOnlyWithTwoSpecies) {
@@ -68,7 +69,8 @@ TEST_F(StateBasics, RandomGeneratorFollowsItsLinearCongruence) {
     for (const auto& c : cases) {
         SeedRandom(c.seed);
         std::vector<int> got;
-        for (std::size_t k = 0; k < c.draws.size(); ++k) got.push_back(DrawRandom());
+        for (std::size_t k = 0; k < c.draws.size(); ++k)
+            got.push_back(DrawRandom());
         EXPECT_EQ(got, c.draws) << "seed " << c.seed;
     }
 }

@@ -1,0 +1,66 @@
+// The two settings files: "velmox.clr" (the colour table) and "velmox.dir" (the work
+// directory). Each is a raw copy of a 64-byte block, found in the current directory.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace velmox {
+
+inline constexpr int ColourCount = 16;
+inline constexpr std::size_t SettingsBlockSize = 64;
+
+// The colour table: 16 entries 0x00BBGGRR (red in the low byte), stored little-endian.
+using ColourTable = std::array<std::uint32_t, ColourCount>;
+
+// The work directory: a zero-terminated path of at most 63 characters, and whatever
+// bytes follow the terminator, exactly as they travel in "velmox.dir".
+using WorkDirBlock = std::array<char, SettingsBlockSize>;
+
+inline constexpr const char* ColoursFileName = "velmox.clr";
+inline constexpr const char* WorkDirFileName = "velmox.dir";
+
+// The default table: cyan background, blue and red species, yellow tagged molecule,
+// dark grey grid, purple sample box, black wall, tick count and trails; white beyond.
+ColourTable DefaultColourTable();
+
+// The colour as red, green and blue bytes.
+constexpr std::uint8_t RedOf(std::uint32_t c) {
+    return static_cast<std::uint8_t>(c & 0xFF);
+}
+constexpr std::uint8_t GreenOf(std::uint32_t c) {
+    return static_cast<std::uint8_t>((c >> 8) & 0xFF);
+}
+constexpr std::uint8_t BlueOf(std::uint32_t c) {
+    return static_cast<std::uint8_t>((c >> 16) & 0xFF);
+}
+constexpr std::uint32_t MakeColour(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
+           (static_cast<std::uint32_t>(b) << 16);
+}
+
+// Reads up to 64 bytes of the file into the table; a short file leaves the entries it
+// does not cover as they were. Returns false if the file cannot be opened.
+bool ReadColoursFile(const std::filesystem::path& file, ColourTable& colours);
+
+// Creates (or replaces) the file with the 64 bytes of the table. Returns false if it
+// cannot be created or written.
+bool WriteColoursFile(const std::filesystem::path& file, const ColourTable& colours);
+
+// Reads up to 64 bytes of the file into the block. Returns false if it cannot be opened.
+bool ReadWorkDirFile(const std::filesystem::path& file, WorkDirBlock& block);
+
+// Creates (or replaces) the file with the 64 bytes of the block.
+bool WriteWorkDirFile(const std::filesystem::path& file, const WorkDirBlock& block);
+
+// Puts text into the block as a dialog field's text is taken: at most 63 characters and
+// the terminator; the bytes after the terminator keep their values.
+void SetWorkDir(WorkDirBlock& block, std::string_view text);
+
+// The path held by the block, up to its terminator.
+std::string WorkDirText(const WorkDirBlock& block);
+
+} // namespace velmox

@@ -1,0 +1,126 @@
+// The colour and work-directory files: exact 64-byte blocks, short and missing files,
+// files that cannot be created.
+#include "files/settings_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace velmox {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFiles : public testing::Test {
+  protected:
+    void SetUp() override {
+        // One folder per case: CTest runs the cases in parallel.
+        dir = fs::temp_directory_path() /
+              (std::string("velmox-settings-") +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static std::vector<unsigned char> Bytes(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void WriteBytes(const fs::path& file, const std::vector<unsigned char>& bytes) {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    }
+
+    fs::path dir;
+};
+
+TEST_F(SettingsFiles, TheDefaultTableIsStoredAsSixtyFourLittleEndianBytes) {
+    const ColourTable table = DefaultColourTable();
+    const std::uint32_t expected[16] = {
+        0x00FFFF00, 0x00FF0000, 0x000000FF, 0x0000FFFF, 0x00404040, 0x00C040C0, 0,         0, 0,
+        0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF};
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(table[k], expected[k]) << k;
+
+    const fs::path file = dir / ColoursFileName;
+    ASSERT_TRUE(WriteColoursFile(file, table));
+    const std::vector<unsigned char> bytes = Bytes(file);
+    ASSERT_EQ(bytes.size(), 64u);
+    // Entry 0 is cyan: red 0, green 255, blue 255, then the zero byte.
+    EXPECT_EQ(bytes[0], 0);
+    EXPECT_EQ(bytes[1], 255);
+    EXPECT_EQ(bytes[2], 255);
+    EXPECT_EQ(bytes[3], 0);
+    EXPECT_EQ(bytes[4 * 5 + 0], 192); // entry 5, purple
+    EXPECT_EQ(bytes[4 * 5 + 1], 64);
+
+    ColourTable back{};
+    ASSERT_TRUE(ReadColoursFile(file, back));
+    EXPECT_EQ(back, table);
+}
+
+TEST_F(SettingsFiles, AShortColoursFileCoversOnlyItsBytes) {
+    const fs::path file = dir / ColoursFileName;
+    WriteBytes(file, {1, 2, 3, 0, 9, 8}); // entry 0 whole, two bytes of entry 1
+    ColourTable table;
+    table.fill(0x00AABBCC);
+    ASSERT_TRUE(ReadColoursFile(file, table));
+    EXPECT_EQ(table[0], 0x00030201u);
+    EXPECT_EQ(table[1], 0x00AA0809u);
+    EXPECT_EQ(table[2], 0x00AABBCCu);
+}
+
+TEST_F(SettingsFiles, MissingAndUncreatableFilesAreReported) {
+    ColourTable table = DefaultColourTable();
+    EXPECT_FALSE(ReadColoursFile(dir / "absent.clr", table));
+    EXPECT_EQ(table, DefaultColourTable());
+    WorkDirBlock block{};
+    EXPECT_FALSE(ReadWorkDirFile(dir / "absent.dir", block));
+
+    // A directory stands where the file should be created; root cannot write it either.
+    fs::create_directory(dir / ColoursFileName);
+    fs::create_directory(dir / WorkDirFileName);
+    EXPECT_FALSE(WriteColoursFile(dir / ColoursFileName, table));
+    EXPECT_FALSE(WriteWorkDirFile(dir / WorkDirFileName, block));
+    EXPECT_FALSE(WriteColoursFile(dir / "no" / "such" / "dir" / ColoursFileName, table));
+}
+
+TEST_F(SettingsFiles, TheWorkDirectoryTakesSixtyThreeCharactersAndKeepsItsTail) {
+    WorkDirBlock block;
+    block.fill('x');
+    const std::string longest(63, 'd');
+    SetWorkDir(block, longest + "Z"); // the 64th character is dropped
+    EXPECT_EQ(WorkDirText(block), longest);
+    EXPECT_EQ(block[63], '\0');
+
+    SetWorkDir(block, "/home/class/gas");
+    EXPECT_EQ(WorkDirText(block), "/home/class/gas");
+    EXPECT_EQ(block[16], 'd') << "bytes after the terminator travel unchanged";
+
+    const fs::path file = dir / WorkDirFileName;
+    ASSERT_TRUE(WriteWorkDirFile(file, block));
+    const std::vector<unsigned char> bytes = Bytes(file);
+    ASSERT_EQ(bytes.size(), 64u);
+    EXPECT_EQ(bytes[15], 0);
+    EXPECT_EQ(bytes[16], 'd');
+
+    WorkDirBlock back{};
+    ASSERT_TRUE(ReadWorkDirFile(file, back));
+    EXPECT_EQ(back, block);
+}
+
+TEST_F(SettingsFiles, AWorkDirFileWithoutTerminatorStaysInsideTheBlock) {
+    const fs::path file = dir / WorkDirFileName;
+    WriteBytes(file, std::vector<unsigned char>(64, 'a'));
+    WorkDirBlock block{};
+    ASSERT_TRUE(ReadWorkDirFile(file, block));
+    EXPECT_EQ(WorkDirText(block), std::string(63, 'a'));
+}
+
+} // namespace
+} // namespace velmox
