@@ -22,13 +22,16 @@ namespace velmox::cli {
 
 namespace {
 
-// Installs a host for the lifetime of the object and then restores the default one.
+// Installs a host for the lifetime of the object, then puts the previous one back.
 class HostInstallation {
   public:
-    explicit HostInstallation(Host& host) { SetHost(&host); }
-    ~HostInstallation() { SetHost(nullptr); }
+    explicit HostInstallation(Host& host) : previous_(&CurrentHost()) { SetHost(&host); }
+    ~HostInstallation() { SetHost(previous_); }
     HostInstallation(const HostInstallation&) = delete;
     HostInstallation& operator=(const HostInstallation&) = delete;
+
+  private:
+    Host* previous_;
 };
 
 void WriteLine(std::ostream& out, const Json& object) {
