@@ -39,10 +39,16 @@ void WriteLine(std::ostream& out, const Json& object) {
 }
 
 std::string ErrorLine(const HeadlessHost& host, std::int64_t time) {
-    std::string text(host.ErrorText());
-    for (char& c : text)
-        if (c == '\r' || c == '\n') c = ' ';
-    return "the collision-region lists broke at tick " + std::to_string(time) +
+    // The box text in one line: each run of line breaks becomes "; ".
+    std::string text;
+    bool inBreak = false;
+    for (const char c : host.ErrorText()) {
+        const bool lineBreak = c == '\r' || c == '\n';
+        if (lineBreak && !inBreak) text += "; ";
+        if (!lineBreak) text += c;
+        inBreak = lineBreak;
+    }
+    return "the collision-region lists broke in tick " + std::to_string(time) +
            " and the run was stopped (" + text + ")";
 }
 
@@ -110,7 +116,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     }
     TickHooks hooks;
     hooks.every = options.every;
-    hooks.tally = context.tally != nullptr ? &*tally : nullptr;
+    hooks.tally = tally ? &*tally : nullptr;
     hooks.progress = progress.Enabled() ? &progress : nullptr;
     hooks.report = [&] {
         progress.Clear();

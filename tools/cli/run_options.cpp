@@ -186,9 +186,9 @@ std::string ExpectationOf(std::string_view option) {
         throw UsageError("unknown option or argument " + Quoted(extra) +
                          "; see velmox-cli run --help");
     }
-    const std::size_t override = what.find(" was given a disallowed flag override");
-    if (override != std::string::npos)
-        throw UsageError("--" + what.substr(0, override) + ": takes no value");
+    const std::size_t flagValue = what.find(" was given a disallowed flag override");
+    if (flagValue != std::string::npos)
+        throw UsageError("--" + what.substr(0, flagValue) + ": takes no value");
     const std::size_t colon = what.find(':');
     if (what.rfind("--", 0) == 0 && colon != std::string::npos) {
         const std::string option = what.substr(0, colon);
