@@ -1,0 +1,26 @@
+// What the test support feeds into the layer: scripted message box answers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmox::platform::detail {
+
+// The next scripted answer, if the tests queued one; removes it.
+std::optional<int> TakeScriptedAnswer();
+// Whether the tests script message boxes at all (unscripted boxes then answer at once).
+bool BoxesScripted();
+
+struct BoxRecord {
+    unsigned owner = 0;
+    std::string text, caption;
+    unsigned flags = 0;
+    std::string shownText, shownCaption, shownIcon;
+    std::vector<std::string> shownButtons;
+    int answer = 0;
+};
+void RecordBox(BoxRecord record);
+void RecordBeep();
+
+} // namespace velmox::platform::detail

@@ -1,0 +1,23 @@
+// The few entry points into the toolkit that the plain parts of the layer call, and
+// the queue's internal calls.
+#pragma once
+
+#include "shell/platform/types.h"
+
+#include <functional>
+
+namespace velmox::platform::detail {
+
+// Starts the toolkit with an empty command line if it does not run yet.
+void EnsureToolkit();
+// Handles the toolkit's pending events (input becomes queued messages); with wait, blocks
+// first until at least one event arrives.
+void PumpToolkit(bool wait);
+
+// Removes every queued message addressed to the window.
+void DropMessagesFor(WindowHandle window);
+// The modal loop with a hook called when the queue is empty: it returns true when it
+// did something (the loop then looks again instead of waiting).
+void RunModalLoop(const bool& finished, const std::function<bool()>& onIdle);
+
+} // namespace velmox::platform::detail

@@ -1,0 +1,68 @@
+// Starting and stopping the toolkit, and running its event processing.
+#include "shell/platform/application.h"
+
+#include "shell/platform/detail/toolkit.h"
+#include "shell/platform/detail/window_record.h"
+
+#include <QApplication>
+#include <QEventLoop>
+
+#include <cstdlib>
+#include <memory>
+
+namespace velmox::platform {
+
+namespace {
+
+std::unique_ptr<QApplication> Application;
+
+// The toolkit keeps a reference to the argument count: it must live as long as it.
+int DefaultArgc = 1;
+char DefaultName[] = "velmox";
+char* DefaultArgv[] = {DefaultName, nullptr};
+
+void Start(int& argc, char** argv) {
+    if (QCoreApplication::instance() != nullptr) return;
+    Application = std::make_unique<QApplication>(argc, argv);
+    // Windows end only through the program's own close handling.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // A program that ends without ShutDown still takes its windows and the toolkit down
+    // before the toolkit's own globals go.
+    static const bool registered = std::atexit([] { ShutDown(); }) == 0;
+    (void)registered;
+}
+
+} // namespace
+
+void StartUp(int& argc, char** argv) {
+    Start(argc, argv);
+}
+
+void ShutDown() {
+    detail::DropAllWindows();
+    Application.reset();
+}
+
+bool HasRealDisplay() {
+    detail::EnsureToolkit();
+    const QString name = QGuiApplication::platformName();
+    return name != QLatin1String("offscreen") && name != QLatin1String("minimal");
+}
+
+namespace detail {
+
+void EnsureToolkit() {
+    Start(DefaultArgc, DefaultArgv);
+}
+
+void PumpToolkit(bool wait) {
+    if (QCoreApplication::instance() == nullptr) return;
+    QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    // The program never enters the toolkit's own loop, so objects the toolkit deletes
+    // later are deleted here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace detail
+
+} // namespace velmox::platform

@@ -1,0 +1,68 @@
+// The toolkit's side of a window: a top-level frame with an optional menu bar and a
+// client widget that shows the window's pixel surface and turns input into messages.
+#pragma once
+
+#include "shell/platform/types.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+class QMenuBar;
+
+namespace velmox::platform::qt {
+
+class ClientWidget : public QWidget {
+  public:
+    ClientWidget(WindowHandle window, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    void PostMouse(std::uint32_t message, QMouseEvent* event);
+
+    WindowHandle window_;
+};
+
+class FrameWidget : public QWidget {
+  public:
+    FrameWidget(WindowHandle window, QWidget* owner, bool resizable);
+
+    ClientWidget* Client() const { return client_; }
+    QMenuBar* MenuBar() const { return menuBar_; }
+    void SetMenuBar(QMenuBar* bar);
+    // The outer size (menu bar included) for a client area of the given size.
+    QSize OuterSizeFor(int clientWidth, int clientHeight) const;
+    void SetOuterSize(int width, int height);
+    // Asks for the drawn area to be shown with the next displayed frame.
+    void ScheduleFrame();
+    // Shows the caption, or the icon text while minimised.
+    void ShowTitle();
+    // The sizing kind for WM_SIZE from the window's state.
+    std::uintptr_t SizingKind() const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void PresentFrame();
+
+    WindowHandle window_;
+    bool resizable_;
+    bool wasMinimised_ = false;
+    ClientWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
+    QTimer frameTimer_;
+    QElapsedTimer sinceFrame_;
+};
+
+// The frame of a live window, or nullptr.
+FrameWidget* FrameOf(WindowHandle window);
+
+} // namespace velmox::platform::qt

@@ -1,0 +1,7 @@
+#include "shell/shell_state.h"
+
+namespace velmox {
+
+platform::WindowHandle MainWindow;
+
+} // namespace velmox

@@ -1,0 +1,107 @@
+#include "shell/window_host.h"
+
+#include "shell/box_render.h"
+#include "shell/platform/clock.h"
+#include "shell/platform/gdi.h"
+#include "shell/platform/menu.h"
+#include "shell/platform/message_box.h"
+#include "shell/platform/message_queue.h"
+#include "shell/platform/messages.h"
+
+#include <string>
+
+namespace velmox {
+
+using namespace platform;
+
+void WindowHost::SetWindow(Window which, WindowHandle handle) {
+    windows_[static_cast<std::size_t>(which)] = handle;
+}
+
+WindowHandle WindowHost::WindowOf(Window which) const {
+    return windows_[static_cast<std::size_t>(which)];
+}
+
+void WindowHost::BeginTickDrawing() {
+    if (screen_ != nullptr) return;
+    screen_ = GetDC(WindowOf(Window::Main));
+    memory_ = CreateCompatibleDC(screen_);
+    SelectObject(memory_, SpriteOne);
+    selected_ = Sprite::One;
+}
+
+void WindowHost::EndTickDrawing() {
+    if (screen_ == nullptr) return;
+    DeleteDC(memory_);
+    ReleaseDC(WindowOf(Window::Main), screen_);
+    memory_ = screen_ = nullptr;
+}
+
+void WindowHost::BlitMolecule(Sprite sprite, int radius, double x, double y) {
+    const bool inTick = screen_ != nullptr;
+    if (!inTick) BeginTickDrawing();
+    if (sprite != selected_) {
+        SelectObject(memory_, SpriteBitmap(sprite));
+        selected_ = sprite;
+    }
+    velmox::BlitMolecule(screen_, memory_, radius, x, y);
+    if (!inTick) EndTickDrawing();
+}
+
+void WindowHost::DrawTrail(int x0, int y0, int x1, int y1) {
+    const bool inTick = screen_ != nullptr;
+    if (!inTick) BeginTickDrawing();
+    DrawTrailSegment(screen_, x0, y0, x1, y1);
+    if (!inTick) EndTickDrawing();
+}
+
+void WindowHost::ToggleWall(bool wanted) {
+    velmox::ToggleWall(WindowOf(Window::Main), wanted, 0);
+}
+
+void WindowHost::PostCommand(Window target, int command) {
+    PostMessage(WindowOf(target), WM_COMMAND, static_cast<WParam>(command), 0);
+}
+
+void WindowHost::SendCommand(Window target, int command) {
+    SendMessage(WindowOf(target), WM_COMMAND, static_cast<WParam>(command), 0);
+}
+
+void WindowHost::PostPaint(Window target) {
+    PostMessage(WindowOf(target), WM_PAINT, 0, 0);
+}
+
+void WindowHost::SendPaint(Window target) {
+    SendMessage(WindowOf(target), WM_PAINT, 0, 0);
+}
+
+void WindowHost::SetMenuItemText(int command, std::string_view text) {
+    const auto item = static_cast<unsigned>(command);
+    ModifyMenu(GetMenu(WindowOf(Window::Main)), item, MF_BYCOMMAND | MF_STRING, item, text);
+}
+
+BoxAnswer WindowHost::ShowMessageBox(Window owner, std::string_view text, std::string_view caption,
+                                     BoxButtons buttons, BoxIcon icon) {
+    unsigned flags = buttons == BoxButtons::YesNo ? MB_YESNO : MB_OK;
+    if (icon == BoxIcon::Information) flags |= MB_ICONINFORMATION;
+    if (icon == BoxIcon::Exclamation) flags |= MB_ICONEXCLAMATION;
+    switch (MessageBox(WindowOf(owner), text, caption, flags)) {
+    case IDYES:
+        return BoxAnswer::Yes;
+    case IDNO:
+        return BoxAnswer::No;
+    default:
+        return BoxAnswer::Ok;
+    }
+}
+
+void WindowHost::YieldBriefly() {
+    Message message;
+    PeekMessage(message, PM_NOREMOVE);
+}
+
+std::int64_t WindowHost::CalendarSeconds() {
+    return platform::CalendarSeconds();
+}
+
+} // namespace velmox

@@ -1,0 +1,45 @@
+// The core's outlet in the window program: drawing goes to the main window's box,
+// commands and paint requests to the program's windows, boxes to the layer's message
+// boxes, and the clock to the layer's calendar clock.
+#pragma once
+
+#include "core/host.h"
+#include "shell/platform/types.h"
+
+#include <array>
+
+namespace velmox {
+
+class WindowHost final : public Host {
+  public:
+    // Tells the host which window stands for a core window name; no window (the
+    // default) drops what is posted or sent to it. Viewers register when they open.
+    void SetWindow(Window which, platform::WindowHandle handle);
+    platform::WindowHandle WindowOf(Window which) const;
+
+    // One window context and one memory context for all the molecules of a tick.
+    void BeginTickDrawing() override;
+    void EndTickDrawing() override;
+    void BlitMolecule(Sprite sprite, int radius, double x, double y) override;
+    void DrawTrail(int x0, int y0, int x1, int y1) override;
+    void ToggleWall(bool wanted) override;
+
+    void PostCommand(Window target, int command) override;
+    void SendCommand(Window target, int command) override;
+    void PostPaint(Window target) override;
+    void SendPaint(Window target) override;
+    void SetMenuItemText(int command, std::string_view text) override;
+    BoxAnswer ShowMessageBox(Window owner, std::string_view text, std::string_view caption,
+                             BoxButtons buttons, BoxIcon icon) override;
+    // Lets the desktop's input arrive without handling any message.
+    void YieldBriefly() override;
+    std::int64_t CalendarSeconds() override;
+
+  private:
+    std::array<platform::WindowHandle, 5> windows_{};
+    platform::DcHandle screen_ = nullptr;
+    platform::DcHandle memory_ = nullptr;
+    Sprite selected_ = Sprite::One;
+};
+
+} // namespace velmox
