@@ -156,7 +156,9 @@ struct SimState {
     Flag Iconic = 0;
     std::int16_t ExportFormat = 1; // 1 = plain text, 4 = SYLK
 
-    // Mouse modes.
+    // Mouse buttons held, and the mouse modes.
+    Flag LeftButtonDown = 0;
+    Flag RightButtonDown = 0;
     Flag TagPick = 0;
     Flag SampleBoxEditing = 0;
     Flag SampleBoxMoving = 0;
@@ -173,8 +175,13 @@ struct SimState {
     Flag EntropyInfoOpen = 0;
     Flag MoleculeInfoOpen = 0;
     Flag DistAutoUpdate = 0;
-    std::int16_t SampleEvery = 1; // 1..100
+    std::int16_t DistSpecies = SpeciesCodeOne; // the Distribution Viewer's species selection
+    std::int16_t SampleEvery = 1;              // 1..100
     std::int16_t SampleCounter = 0;
+    std::int16_t TraceSpecies[TraceCount] = {SpeciesCodeOne, SpeciesCodeOne, SpeciesCodeOne,
+                                             SpeciesCodeOne, SpeciesCodeOne, SpeciesCodeOne,
+                                             SpeciesCodeOne, SpeciesCodeOne};
+    std::int16_t CurrentTrace = 0; // the trace the functions-of-time viewer edits
 };
 
 struct MoleculeArrays {

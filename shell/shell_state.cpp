@@ -3,5 +3,21 @@
 namespace velmox {
 
 platform::WindowHandle MainWindow;
+platform::WindowHandle ParametersWindow;
+platform::WindowHandle SpeedDialogWindow;
+platform::WindowHandle DistViewerWindow;
+platform::WindowHandle TimeViewerWindow;
+platform::WindowHandle PressureInfoWindow;
+platform::WindowHandle EntropyInfoWindow;
+platform::WindowHandle MoleculeInfoWindow;
+platform::WindowHandle QuickTourWindow;
+WorkDirBlock WorkDir{};
+
+void ResetShellState() {
+    MainWindow = ParametersWindow = SpeedDialogWindow = DistViewerWindow = {};
+    TimeViewerWindow = PressureInfoWindow = EntropyInfoWindow = MoleculeInfoWindow = {};
+    QuickTourWindow = {};
+    WorkDir = {};
+}
 
 } // namespace velmox

@@ -104,4 +104,9 @@ std::int64_t WindowHost::CalendarSeconds() {
     return platform::CalendarSeconds();
 }
 
+WindowHost& ProgramHost() {
+    static WindowHost host;
+    return host;
+}
+
 } // namespace velmox

@@ -42,4 +42,7 @@ class WindowHost final : public Host {
     Sprite selected_ = Sprite::One;
 };
 
+// The window program's one host; the dialogs register their windows with it.
+WindowHost& ProgramHost();
+
 } // namespace velmox

@@ -18,49 +18,49 @@ namespace velmox::platform {
 
 // Mixing of pens and brushes.
 inline constexpr int R2_BLACK = 1;
-inline constexpr int R2_NOT = 6;
-inline constexpr int R2_XORPEN = 7;
-inline constexpr int R2_COPYPEN = 13;
-inline constexpr int R2_WHITE = 16;
+inline constexpr int R2_NOT = 2;
+inline constexpr int R2_XORPEN = 3;
+inline constexpr int R2_COPYPEN = 4;
+inline constexpr int R2_WHITE = 5;
 
 // Raster operations of BitBlt.
-inline constexpr unsigned SRCCOPY = 0x00CC0020;
-inline constexpr unsigned SRCPAINT = 0x00EE0086;
-inline constexpr unsigned SRCAND = 0x008800C6;
+inline constexpr unsigned SRCCOPY = 0x00000001;
+inline constexpr unsigned SRCPAINT = 0x00000002;
+inline constexpr unsigned SRCAND = 0x00000003;
 inline constexpr unsigned SRCINVERT = 0x00660046;
-inline constexpr unsigned NOTSRCCOPY = 0x00330008;
-inline constexpr unsigned DSTINVERT = 0x00550009;
-inline constexpr unsigned BLACKNESS = 0x00000042;
-inline constexpr unsigned WHITENESS = 0x00FF0062;
+inline constexpr unsigned NOTSRCCOPY = 0x00000004;
+inline constexpr unsigned DSTINVERT = 0x00000005;
+inline constexpr unsigned BLACKNESS = 0x00000006;
+inline constexpr unsigned WHITENESS = 0x00000007;
 
 // Pen styles.
 inline constexpr int PS_SOLID = 0;
-inline constexpr int PS_NULL = 5;
+inline constexpr int PS_NULL = 1;
 
 // Stock objects.
-inline constexpr int WHITE_BRUSH = 0;
-inline constexpr int BLACK_BRUSH = 4;
-inline constexpr int NULL_BRUSH = 5;
-inline constexpr int WHITE_PEN = 6;
-inline constexpr int BLACK_PEN = 7;
-inline constexpr int NULL_PEN = 8;
-inline constexpr int ANSI_VAR_FONT = 12;
-inline constexpr int SYSTEM_FONT = 13;
+inline constexpr int WHITE_BRUSH = 1;
+inline constexpr int BLACK_BRUSH = 2;
+inline constexpr int NULL_BRUSH = 3;
+inline constexpr int WHITE_PEN = 4;
+inline constexpr int BLACK_PEN = 5;
+inline constexpr int NULL_PEN = 6;
+inline constexpr int ANSI_VAR_FONT = 7;
+inline constexpr int SYSTEM_FONT = 8;
 
 // Text.
 inline constexpr unsigned DT_LEFT = 0x0000;
 inline constexpr unsigned DT_CENTER = 0x0001;
 inline constexpr unsigned DT_RIGHT = 0x0002;
 inline constexpr unsigned DT_VCENTER = 0x0004;
-inline constexpr unsigned DT_SINGLELINE = 0x0020;
+inline constexpr unsigned DT_SINGLELINE = 0x0008;
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
 
 // System colours.
-inline constexpr int COLOR_BACKGROUND = 1; // the desktop
-inline constexpr int COLOR_WINDOW = 5;
-inline constexpr int COLOR_WINDOWTEXT = 8;
-inline constexpr int COLOR_BTNFACE = 15;
+inline constexpr int COLOR_BACKGROUND = 0; // the desktop
+inline constexpr int COLOR_WINDOW = 1;
+inline constexpr int COLOR_WINDOWTEXT = 2;
+inline constexpr int COLOR_BTNFACE = 3;
 
 // Device contexts. A window context must be given back with ReleaseDC, a memory one
 // with DeleteDC. The screen context (no window) has an empty surface.

@@ -25,15 +25,15 @@ namespace velmox::platform {
 
 // Flags of CheckMenuItem, EnableMenuItem, ModifyMenu and GetMenuState.
 inline constexpr unsigned MF_BYCOMMAND = 0x0000;
-inline constexpr unsigned MF_BYPOSITION = 0x0400;
+inline constexpr unsigned MF_BYPOSITION = 0x0001;
 inline constexpr unsigned MF_STRING = 0x0000;
 inline constexpr unsigned MF_ENABLED = 0x0000;
 inline constexpr unsigned MF_UNCHECKED = 0x0000;
-inline constexpr unsigned MF_GRAYED = 0x0001;
-inline constexpr unsigned MF_DISABLED = 0x0002;
+inline constexpr unsigned MF_GRAYED = 0x0002;
+inline constexpr unsigned MF_DISABLED = 0x0004;
 inline constexpr unsigned MF_CHECKED = 0x0008;
 inline constexpr unsigned MF_POPUP = 0x0010;
-inline constexpr unsigned MF_SEPARATOR = 0x0800;
+inline constexpr unsigned MF_SEPARATOR = 0x0020;
 // GetMenuState's answer for an item that does not exist.
 inline constexpr unsigned MenuItemMissing = 0xFFFFFFFF;
 

@@ -11,19 +11,19 @@ namespace velmox::platform {
 inline constexpr unsigned MB_OK = 0x0000;
 inline constexpr unsigned MB_OKCANCEL = 0x0001;
 inline constexpr unsigned MB_YESNOCANCEL = 0x0003;
-inline constexpr unsigned MB_YESNO = 0x0004;
+inline constexpr unsigned MB_YESNO = 0x0002;
 // Icons.
-inline constexpr unsigned MB_ICONHAND = 0x0010;
-inline constexpr unsigned MB_ICONQUESTION = 0x0020;
-inline constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
-inline constexpr unsigned MB_ICONINFORMATION = 0x0040;
+inline constexpr unsigned MB_ICONHAND = 0x0040;
+inline constexpr unsigned MB_ICONQUESTION = 0x0030;
+inline constexpr unsigned MB_ICONEXCLAMATION = 0x0020;
+inline constexpr unsigned MB_ICONINFORMATION = 0x0010;
 inline constexpr unsigned MB_ICONSTOP = MB_ICONHAND;
 
 // Answers.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
+inline constexpr int IDYES = 3;
+inline constexpr int IDNO = 4;
 
 // Shows a modal box over the owner (none: over no window) with the caption and text as
 // given, "\r", "\n" and "\r\n" each breaking a line, and returns the button pressed.

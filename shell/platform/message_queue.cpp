@@ -122,6 +122,12 @@ void WaitMessage() {
     detail::PumpToolkit(true);
 }
 
+void WaitMessageFor(int milliseconds) {
+    if (!Queue().Empty() || detail::FirstInvalidWindow()) return;
+    LastPump = Clock::now();
+    detail::PumpToolkitFor(milliseconds);
+}
+
 void TranslateMessage(const Message& message) {
     (void)message;
 }

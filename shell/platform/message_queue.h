@@ -48,6 +48,9 @@ bool PeekMessage(Message& message, unsigned flags);
 // Blocks in the toolkit's event loop until a message is queued or a window needs
 // painting. Uses no processor time while it waits.
 void WaitMessage();
+// Like WaitMessage, but returns after at most the given number of milliseconds (the
+// program's paced run waits for its next tick this way).
+void WaitMessageFor(int milliseconds);
 // Keyboard translation; nothing to do on this platform, kept for the loop's shape.
 void TranslateMessage(const Message& message);
 // Runs the procedure of the message's window; 0 if that window is gone.

@@ -13,29 +13,29 @@ inline constexpr std::uint32_t WM_DESTROY = 0x0002;
 inline constexpr std::uint32_t WM_MOVE = 0x0003;
 // wParam: sizing kind (SIZE_RESTORED, SIZE_MINIMIZED, SIZE_MAXIMIZED); lParam: client
 // width in the low and height in the high 16 bits.
-inline constexpr std::uint32_t WM_SIZE = 0x0005;
-inline constexpr std::uint32_t WM_PAINT = 0x000F;
+inline constexpr std::uint32_t WM_SIZE = 0x0004;
+inline constexpr std::uint32_t WM_PAINT = 0x0005;
 // The user asked to close the window; the default handling destroys it.
-inline constexpr std::uint32_t WM_CLOSE = 0x0010;
+inline constexpr std::uint32_t WM_CLOSE = 0x0006;
 // Ends the message loop; wParam is the exit code. Never dispatched to a window.
-inline constexpr std::uint32_t WM_QUIT = 0x0012;
+inline constexpr std::uint32_t WM_QUIT = 0x0007;
 // lParam points to a MinMaxInfo that the procedure may change.
-inline constexpr std::uint32_t WM_GETMINMAXINFO = 0x0024;
+inline constexpr std::uint32_t WM_GETMINMAXINFO = 0x0008;
 // wParam: command number (menu item or control); lParam: as the sender chose.
-inline constexpr std::uint32_t WM_COMMAND = 0x0111;
+inline constexpr std::uint32_t WM_COMMAND = 0x0010;
 
 // Mouse: wParam holds the MK_ button and key flags, lParam the client position, x in
 // the low and y in the high 16 bits, both signed (negative while captured outside).
-inline constexpr std::uint32_t WM_MOUSEMOVE = 0x0200;
-inline constexpr std::uint32_t WM_LBUTTONDOWN = 0x0201;
-inline constexpr std::uint32_t WM_LBUTTONUP = 0x0202;
-inline constexpr std::uint32_t WM_RBUTTONDOWN = 0x0204;
-inline constexpr std::uint32_t WM_RBUTTONUP = 0x0205;
-inline constexpr std::uint32_t WM_MBUTTONDOWN = 0x0207;
-inline constexpr std::uint32_t WM_MBUTTONUP = 0x0208;
+inline constexpr std::uint32_t WM_MOUSEMOVE = 0x0020;
+inline constexpr std::uint32_t WM_LBUTTONDOWN = 0x0021;
+inline constexpr std::uint32_t WM_LBUTTONUP = 0x0022;
+inline constexpr std::uint32_t WM_RBUTTONDOWN = 0x0023;
+inline constexpr std::uint32_t WM_RBUTTONUP = 0x0024;
+inline constexpr std::uint32_t WM_MBUTTONDOWN = 0x0025;
+inline constexpr std::uint32_t WM_MBUTTONUP = 0x0026;
 
 // First message number free for the program's own use.
-inline constexpr std::uint32_t WM_USER = 0x0400;
+inline constexpr std::uint32_t WM_USER = 0x1000;
 
 // Sizing kinds of WM_SIZE.
 inline constexpr WParam SIZE_RESTORED = 0;
@@ -45,9 +45,9 @@ inline constexpr WParam SIZE_MAXIMIZED = 2;
 // Button and key flags of the mouse messages.
 inline constexpr WParam MK_LBUTTON = 0x0001;
 inline constexpr WParam MK_RBUTTON = 0x0002;
-inline constexpr WParam MK_SHIFT = 0x0004;
-inline constexpr WParam MK_CONTROL = 0x0008;
-inline constexpr WParam MK_MBUTTON = 0x0010;
+inline constexpr WParam MK_SHIFT = 0x0008;
+inline constexpr WParam MK_CONTROL = 0x0010;
+inline constexpr WParam MK_MBUTTON = 0x0004;
 
 // Sizes of WM_GETMINMAXINFO, outer sizes in pixels. The layer fills in its values
 // before sending; it applies the minimum tracking size to the window. The maximised

@@ -16,14 +16,14 @@ namespace velmox::platform {
 
 // Window styles.
 inline constexpr std::uint32_t WS_OVERLAPPED = 0x00000000;
-inline constexpr std::uint32_t WS_POPUP = 0x80000000;
-inline constexpr std::uint32_t WS_VISIBLE = 0x10000000;
-inline constexpr std::uint32_t WS_CLIPCHILDREN = 0x02000000;
-inline constexpr std::uint32_t WS_CAPTION = 0x00C00000;
-inline constexpr std::uint32_t WS_SYSMENU = 0x00080000;
-inline constexpr std::uint32_t WS_THICKFRAME = 0x00040000; // the user may resize it
-inline constexpr std::uint32_t WS_MINIMIZEBOX = 0x00020000;
-inline constexpr std::uint32_t WS_MAXIMIZEBOX = 0x00010000;
+inline constexpr std::uint32_t WS_POPUP = 0x00000001;
+inline constexpr std::uint32_t WS_VISIBLE = 0x00000002;
+inline constexpr std::uint32_t WS_CLIPCHILDREN = 0x00000004;
+inline constexpr std::uint32_t WS_CAPTION = 0x00000008;
+inline constexpr std::uint32_t WS_SYSMENU = 0x00000010;
+inline constexpr std::uint32_t WS_THICKFRAME = 0x00000020; // the user may resize it
+inline constexpr std::uint32_t WS_MINIMIZEBOX = 0x00000040;
+inline constexpr std::uint32_t WS_MAXIMIZEBOX = 0x00000080;
 inline constexpr std::uint32_t WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
@@ -37,15 +37,15 @@ inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOWMINIMIZED = 2;
 inline constexpr int SW_SHOWMAXIMIZED = 3;
-inline constexpr int SW_SHOW = 5;
-inline constexpr int SW_MINIMIZE = 6;
-inline constexpr int SW_RESTORE = 9;
+inline constexpr int SW_SHOW = 4;
+inline constexpr int SW_MINIMIZE = 5;
+inline constexpr int SW_RESTORE = 6;
 
 // System metrics.
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
-inline constexpr int SM_CXFRAME = 32;
-inline constexpr int SM_CYFRAME = 33;
+inline constexpr int SM_CXFRAME = 2;
+inline constexpr int SM_CYFRAME = 3;
 
 struct WindowClass {
     std::uint32_t style = 0;

@@ -13,6 +13,9 @@ void EnsureToolkit();
 // Handles the toolkit's pending events (input becomes queued messages); with wait, blocks
 // first until at least one event arrives.
 void PumpToolkit(bool wait);
+// Handles the toolkit's pending events, blocking first until an event arrives or the
+// given number of milliseconds has passed.
+void PumpToolkitFor(int milliseconds);
 
 // Removes every queued message addressed to the window.
 void DropMessagesFor(WindowHandle window);

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 
 #include <cstdlib>
 #include <memory>
@@ -61,6 +63,21 @@ void PumpToolkit(bool wait) {
     // The program never enters the toolkit's own loop, so objects the toolkit deletes
     // later are deleted here.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void PumpToolkitFor(int milliseconds) {
+    if (QCoreApplication::instance() == nullptr) return;
+    // One timer, owned by the toolkit: it only wakes the event loop at the deadline.
+    // It goes with the toolkit and is made again if the toolkit is started again.
+    static QPointer<QTimer> wake;
+    if (wake.isNull()) {
+        wake = new QTimer(QCoreApplication::instance());
+        wake->setSingleShot(true);
+        wake->setTimerType(Qt::PreciseTimer);
+    }
+    wake->start(milliseconds < 0 ? 0 : milliseconds);
+    PumpToolkit(true);
+    wake->stop();
 }
 
 } // namespace detail

@@ -23,6 +23,19 @@ TEST_F(MessageQueueTest, PostedMessagesArriveInTheOrderPosted) {
                   {a, First, 1, 10}, {b, Second, 2, 20}, {a, Third, 3, 30}, {b, First, 4, 40}}));
 }
 
+TEST_F(MessageQueueTest, TimedWaitReturnsWithNothingQueuedAndKeepsWhatIsQueued) {
+    const WindowHandle a = Make();
+    Drain();
+    WaitMessageFor(5); // nothing arrives: it must come back by itself
+    Message m;
+    EXPECT_FALSE(PeekMessage(m, PM_NOREMOVE));
+    PostMessage(a, First, 7, 70);
+    WaitMessageFor(60'000); // a queued message: back at once, the message still there
+    ASSERT_TRUE(PeekMessage(m, PM_REMOVE));
+    EXPECT_EQ(m.message, First);
+    EXPECT_EQ(m.wParam, 7u);
+}
+
 TEST_F(MessageQueueTest, SendRunsAtOncePostRunsAfterWhatIsQueued) {
     const WindowHandle a = Make(), b = Make();
     bool sentRanBeforeReturn = false;

@@ -1,0 +1,118 @@
+#include "shell/main_window.h"
+
+#include "core/reset.h"
+#include "core/sim_state.h"
+#include "shell/box_render.h"
+#include "shell/command_ids.h"
+#include "shell/menu_commands.h"
+#include "shell/platform/gdi.h"
+#include "shell/platform/message_box.h"
+#include "shell/platform/message_queue.h"
+#include "shell/platform/messages.h"
+#include "shell/platform/window.h"
+#include "shell/resources.h"
+#include "shell/shell_state.h"
+
+#include <algorithm>
+
+namespace velmox {
+
+using namespace platform;
+
+bool RegisterMainWindowClass() {
+    // Once per process: a program started again (in tests) finds the class known.
+    static const bool registered =
+        RegisterClass({CS_VREDRAW | CS_HREDRAW | CS_BYTEALIGNCLIENT, MainWindowProc,
+                       MainWindowClassName, GasMenuName, LoadIcon(ProgramIconId)});
+    return registered;
+}
+
+WindowHandle CreateMainWindow() {
+    MainWindow = CreateWindow(MainWindowClassName, MainWindowCaption,
+                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 50, 50, 500, 300, {});
+    return MainWindow;
+}
+
+void RepaintBoxNow() {
+    if (MainWindow) SendMessage(MainWindow, WM_PAINT, 0, 0);
+}
+
+namespace {
+
+// The box takes its size from the window, and every accepted size places the gas
+// afresh. The first size is accepted whatever it is; later ones are refused while
+// smaller than twice the larger interaction radius.
+void OnSize(WParam kind, LParam size) {
+    if (kind == SIZE_MINIMIZED) {
+        // The desktop shows its own picture of a minimised window; the box's
+        // minimised forms are drawn by the paint handler.
+        Sim.Iconic = 1;
+        return;
+    }
+    Sim.Iconic = 0;
+    const unsigned width = static_cast<unsigned>(LoWord(static_cast<std::uintptr_t>(size)));
+    const unsigned height = static_cast<unsigned>(HiWord(static_cast<std::uintptr_t>(size)));
+    if (width == static_cast<unsigned>(Sim.ClientWidth) &&
+        height == static_cast<unsigned>(Sim.ClientHeight))
+        return;
+    const unsigned m =
+        static_cast<unsigned>(std::max<int>(Sim.InteractionRadiusOne, Sim.InteractionRadiusTwo));
+    if (Sim.BoxSizeTaken != 0 && (width < 2 * m || height < 2 * m)) {
+        MessageBox(MainWindow, "Make the window bigger!\n", "Don't be silly", MB_OK);
+        if (Sim.Running != 0) PostMessage(MainWindow, WM_COMMAND, command::Run, 0);
+        Sim.StepsLeft = 0;
+        return;
+    }
+    Sim.BoxSizeTaken = 1;
+    Sim.ClientWidth = static_cast<std::int16_t>(width);
+    Sim.ClientHeight = static_cast<std::int16_t>(height);
+    Sim.WallX = static_cast<std::int16_t>(width / 2);
+    Sim.WallPosition = Sim.WallX;
+    Sim.HoleTop = static_cast<std::int16_t>(static_cast<int>(height) / 2 - 10);
+    Sim.HoleBottom = static_cast<std::int16_t>(static_cast<int>(height) / 2 + 10);
+    ResetGas();
+}
+
+void OnMinMaxInfo(LParam info) {
+    auto* minMax = reinterpret_cast<MinMaxInfo*>(info);
+    minMax->minTrackSize = {100, 50};
+    const int frame = GetSystemMetrics(SM_CXFRAME);
+    minMax->maxPosition = {-frame, -frame};
+}
+
+void OnDestroy() {
+    // The measurement blocks are static arrays here: nothing to free.
+    ReleaseSprites();
+    PostQuitMessage(0);
+}
+
+} // namespace
+
+LResult MainWindowProc(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
+    switch (message) {
+    case WM_CREATE:
+        MainWindow = window;
+        BuildSprites();
+        return 0;
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    case WM_SIZE:
+        OnSize(wParam, lParam);
+        return 0;
+    case WM_GETMINMAXINFO:
+        OnMinMaxInfo(lParam);
+        return 0;
+    case WM_PAINT:
+        PaintBox();
+        return 0;
+    case WM_COMMAND:
+        if (HandleCommand(static_cast<int>(wParam & 0xFFFF), lParam)) return 0;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+} // namespace velmox

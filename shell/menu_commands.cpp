@@ -1,0 +1,39 @@
+#include "shell/menu_commands.h"
+
+#include "shell/command_ids.h"
+#include "shell/platform/menu.h"
+#include "shell/platform/message_box.h"
+#include "shell/shell_state.h"
+
+namespace velmox {
+
+using namespace platform;
+
+void SetMenuCheck(int item, bool checked) {
+    CheckMenuItem(GetMenu(MainWindow), static_cast<unsigned>(item),
+                  MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void SetMenuGrey(int item, bool grey) {
+    EnableMenuItem(GetMenu(MainWindow), static_cast<unsigned>(item),
+                   MF_BYCOMMAND | (grey ? MF_GRAYED : MF_ENABLED));
+}
+
+void ToggleSwitch(Flag& flag, int item) {
+    flag = flag != 0 ? 0 : 1;
+    SetMenuCheck(item, flag != 0);
+}
+
+bool Confirm(const char* question) {
+    return MessageBox(MainWindow, question, "VELMOX", MB_YESNO) == IDYES;
+}
+
+bool HandleCommand(int command, LParam lParam) {
+    (void)lParam;
+    if (command < 1) return false;
+    return HandleRunCommand(command) || HandleSwitchCommand(command) ||
+           HandleBoundaryCommand(command) || HandleInfoCommand(command) ||
+           HandleDataCommand(command);
+}
+
+} // namespace velmox

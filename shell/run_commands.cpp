@@ -1,0 +1,99 @@
+// Run, stop and stepping, the running pace, reset and quit.
+#include "core/regions.h"
+#include "core/reset.h"
+#include "core/sim_state.h"
+#include "shell/command_ids.h"
+#include "shell/main_window.h"
+#include "shell/menu_commands.h"
+#include "shell/platform/menu.h"
+#include "shell/platform/message_queue.h"
+#include "shell/platform/messages.h"
+#include "shell/run_pace.h"
+#include "shell/shell_state.h"
+
+namespace velmox {
+
+using namespace platform;
+
+namespace {
+
+// Run or stop: the item's text says what the next choice will do. A step request in
+// progress is cancelled instead, keeping its remaining ticks for the Step N dialog.
+void RunOrStop() {
+    const bool starting = Sim.Running == 0 && Sim.StepsLeft == 0;
+    ModifyMenu(GetMenu(MainWindow), command::Run, MF_BYCOMMAND | MF_STRING, command::Run,
+               starting ? "&Stop" : "&Run");
+    // The run ends modify mode: the dialog does it itself when it is open.
+    if (Sim.MoleculeInfoOpen != 0 && MoleculeInfoWindow)
+        SendMessage(MoleculeInfoWindow, WM_COMMAND, 1, 0);
+    else {
+        BuildRegions();
+        Sim.ModifyMode = 0;
+        Sim.TagPick = Sim.TagOne;
+        Sim.PickedMolecule = -1;
+    }
+    if (Sim.StepsLeft != 0) {
+        Sim.StepCount = Sim.StepsLeft;
+        Sim.StepsLeft = 0;
+    } else {
+        Sim.Running = Sim.Running != 0 ? 0 : 1;
+    }
+}
+
+// One more tick; a step request in progress gives up its remaining ticks.
+void StepOne() {
+    if (Sim.StepsLeft != 0) Sim.StepCount = Sim.StepsLeft;
+    Sim.StepsLeft = 1;
+}
+
+void ChoosePace(int pace) {
+    Pacer.SetPace(pace);
+    for (int p = 0; p < PaceCount; ++p)
+        SetMenuCheck(command::Pace30 + p, p == pace);
+}
+
+void ZeroSpeeds() {
+    for (int i = 0; i < Sim.MoleculeCount && i < MaxMolecules; ++i)
+        Mol.Vx[i] = Mol.Vy[i] = 0.0;
+}
+
+} // namespace
+
+bool HandleRunCommand(int command) {
+    switch (command) {
+    case command::Quit:
+        PostMessage(MainWindow, WM_CLOSE, 0, 0);
+        return true;
+    case command::Run:
+        RunOrStop();
+        return true;
+    case command::StepOne:
+        StepOne();
+        return true;
+    case command::Reset:
+        ResetGas();
+        return true;
+    case command::ZeroSpeeds:
+        ZeroSpeeds();
+        return true;
+    case command::ClearTrack:
+        RepaintBoxNow(); // trails live only on the screen
+        return true;
+    case command::Parameters:
+        // The dialog opens stopped; a second one is never opened.
+        if (Sim.ParametersOpen != 0) return true;
+        if (Sim.Running != 0) SendMessage(MainWindow, WM_COMMAND, command::Run, 0);
+        return true;
+    case command::Pace30:
+    case command::Pace60:
+    case command::Pace120:
+    case command::Pace500:
+    case command::PaceMaximum:
+        ChoosePace(command - command::Pace30);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace velmox

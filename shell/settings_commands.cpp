@@ -1,0 +1,41 @@
+#include "shell/settings_commands.h"
+
+#include "files/settings_files.h"
+#include "shell/box_render.h"
+#include "shell/colours.h"
+#include "shell/main_window.h"
+#include "shell/platform/message_box.h"
+#include "shell/shell_state.h"
+
+namespace velmox {
+
+using namespace platform;
+
+void ReadColoursAtStartUp() {
+    if (!ReadColoursFile(ColoursFileName, Colours)) DefaultColours();
+}
+
+void ReadWorkDirAtStartUp() {
+    WorkDir = {};
+    ReadWorkDirFile(WorkDirFileName, WorkDir);
+}
+
+void DefaultColours() {
+    SetDefaultColourTable();
+    // Before the main window exists there is nothing to draw; its creation makes the
+    // images from the table.
+    if (MainWindow) {
+        BuildSprites();
+        RepaintBoxNow();
+    }
+    if (!WriteColoursFile(ColoursFileName, Colours))
+        MessageBox(MainWindow, "Unable to create VELMOX.CLR file.", "Velmox Error", MB_OK);
+}
+
+void WriteWorkDir(WindowHandle dialog, std::string_view text) {
+    SetWorkDir(WorkDir, text);
+    if (!WriteWorkDirFile(WorkDirFileName, WorkDir))
+        MessageBox(dialog, "Unable to create VELMOX.DIR file.", "Velmox Error", MB_OK);
+}
+
+} // namespace velmox

@@ -1,0 +1,49 @@
+#include "shell/startup.h"
+
+#include "core/sim_state.h"
+#include "shell/command_ids.h"
+#include "shell/main_window.h"
+#include "shell/platform/instance.h"
+#include "shell/platform/message_queue.h"
+#include "shell/platform/messages.h"
+#include "shell/platform/window.h"
+#include "shell/resources.h"
+#include "shell/run_pace.h"
+#include "shell/settings_commands.h"
+#include "shell/shell_state.h"
+#include "shell/window_host.h"
+
+namespace velmox {
+
+using namespace platform;
+
+StartUpResult StartProgram(const StartUpOptions& options) {
+    ReadColoursAtStartUp();
+    if (options.singleInstance && !ClaimSingleInstance("velmox"))
+        return StartUpResult::AlreadyRunning;
+    if (!RegisterProgramResources() || !RegisterMainWindowClass()) return StartUpResult::Failed;
+
+    SetHost(&ProgramHost());
+    if (!CreateMainWindow()) return StartUpResult::Failed;
+    ProgramHost().SetWindow(Window::Main, MainWindow);
+    Sim.ReinitPending = 1;
+    Sim.MoleculesPlaced = 0;
+    ReadWorkDirAtStartUp();
+    // The measurement blocks are static arrays, so MfpMemory and TagHistoryMemory hold
+    // from the start and no "Low Memory" box can arise.
+    Pacer.SetPace(DefaultPace);
+
+    ShowWindow(MainWindow, SW_SHOWNORMAL);
+    UpdateWindow(MainWindow);
+    PostMessage(MainWindow, WM_COMMAND, command::StartupOptions, 0);
+    return StartUpResult::Started;
+}
+
+void EndProgram() {
+    if (MainWindow && IsWindow(MainWindow)) DestroyWindow(MainWindow);
+    SetHost(nullptr);
+    ProgramHost() = WindowHost{};
+    ReleaseSingleInstance();
+}
+
+} // namespace velmox

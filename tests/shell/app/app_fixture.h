@@ -1,0 +1,106 @@
+// The window program started in-process on the headless platform, in a folder of its
+// own for the settings files, with a fixed clock.
+#pragma once
+
+#include "core/reset.h"
+#include "core/sim_state.h"
+#include "shell/colours.h"
+#include "shell/message_loop.h"
+#include "shell/platform/clock.h"
+#include "shell/platform/menu.h"
+#include "shell/platform/message_queue.h"
+#include "shell/platform/messages.h"
+#include "shell/platform/testing.h"
+#include "shell/platform/window.h"
+#include "shell/run_pace.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace velmox::test {
+
+class AppTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        home = fs::current_path();
+        folder = home / "app" / testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::current_path(folder);
+        ProgramStartState();
+        ResetShellState();
+        Colours = {};
+        platform::SetCalendarClock(1'000'000'000);
+        // Every box is answered (by its close button unless a test scripts an answer),
+        // so nothing waits for a person.
+        platform::testing::ScriptMessageBoxAnswers({});
+        BeforeStart();
+        ASSERT_EQ(StartProgram({.singleInstance = false}), StartUpResult::Started);
+        Settle();
+    }
+
+    void TearDown() override {
+        EndProgram();
+        Settle();
+        platform::testing::StopScriptingMessageBoxes();
+        platform::testing::ClearMessageBoxLog();
+        platform::SetCalendarClock(std::nullopt);
+        Pacer.SetPace(DefaultPace);
+        ProgramStartState();
+        ResetShellState();
+        std::filesystem::current_path(home);
+    }
+
+    // Set-up before the program starts (settings files, for instance).
+    virtual void BeforeStart() {}
+
+    // Runs loop passes until no message is left and no tick is due.
+    static void Settle() {
+        platform::testing::ProcessToolkitEvents();
+        platform::Message m;
+        for (int guard = 0; guard < 10000 && platform::PeekMessage(m, platform::PM_REMOVE); ++guard)
+            if (m.message != platform::WM_QUIT) platform::DispatchMessage(m);
+        if (Sim.ReinitPending != 0) ResetGas();
+    }
+
+    // Sends a command straight to the main window, then handles what it posted.
+    static void Command(int command) {
+        platform::SendMessage(MainWindow, platform::WM_COMMAND,
+                              static_cast<platform::WParam>(command), 0);
+        Settle();
+    }
+
+    // Runs loop passes (ticks included) until the run or step request has ended or the
+    // limit of passes is reached; returns the ticks run.
+    static int RunPasses(int limit) {
+        Pacer.SetPace(PaceCount - 1); // no waiting between ticks in tests
+        int ticks = 0, exitCode = 0;
+        for (int k = 0; k < limit && (Sim.Running != 0 || Sim.StepsLeft > 0); ++k)
+            if (RunLoopPass(exitCode) == LoopPass::Tick) ++ticks;
+        return ticks;
+    }
+
+    static unsigned MenuState(int item) {
+        return platform::GetMenuState(platform::GetMenu(MainWindow), static_cast<unsigned>(item),
+                                      platform::MF_BYCOMMAND);
+    }
+    static bool Checked(int item) { return (MenuState(item) & platform::MF_CHECKED) != 0; }
+    static bool Grey(int item) { return (MenuState(item) & platform::MF_GRAYED) != 0; }
+    static std::string MenuText(int item) {
+        return platform::GetMenuString(platform::GetMenu(MainWindow), static_cast<unsigned>(item),
+                                       platform::MF_BYCOMMAND);
+    }
+    static std::string LastBoxText() {
+        const auto& boxes = platform::testing::MessageBoxesShown();
+        return boxes.empty() ? std::string() : boxes.back().text;
+    }
+
+    std::filesystem::path home, folder;
+};
+
+} // namespace velmox::test
