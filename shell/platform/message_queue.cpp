@@ -137,13 +137,6 @@ LResult DispatchMessage(const Message& message) {
     return SendMessage(message.window, message.message, message.wParam, message.lParam);
 }
 
-bool IsDialogMessage(WindowHandle dialog, const Message& message) {
-    if (!dialog || detail::FindWindowRecord(dialog) == nullptr) return false;
-    if (message.window != dialog) return false;
-    DispatchMessage(message);
-    return true;
-}
-
 void RunModalLoop(const bool& finished) {
     detail::RunModalLoop(finished, nullptr);
 }
@@ -162,7 +155,8 @@ void DropMessagesFor(WindowHandle window) {
     Queue().Filter([window](const Message& m) { return m.window != window; });
 }
 
-void RunModalLoop(const bool& finished, const std::function<bool()>& onIdle) {
+void RunModalLoop(const bool& finished, const std::function<bool()>& onIdle,
+                  const std::function<bool(const Message&)>& offer) {
     ++ModalDepth;
     while (!finished) {
         Message m;
@@ -172,6 +166,7 @@ void RunModalLoop(const bool& finished, const std::function<bool()>& onIdle) {
                 Queue().PushBack(m);
                 break;
             }
+            if (offer && offer(m)) continue;
             TranslateMessage(m);
             DispatchMessage(m);
         } else if (!(onIdle && onIdle())) {

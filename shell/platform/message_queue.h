@@ -56,7 +56,8 @@ void TranslateMessage(const Message& message);
 // Runs the procedure of the message's window; 0 if that window is gone.
 LResult DispatchMessage(const Message& message);
 // Offers a message to a modeless dialog: if it is addressed to the dialog or to one of
-// its controls, dispatches it there and returns true. False for no dialog.
+// its controls, works it as the dialog's keyboard handling (dialog.h) or dispatches it
+// there, and returns true. False for no dialog and for messages of other windows.
 bool IsDialogMessage(WindowHandle dialog, const Message& message);
 
 // Runs a nested loop that dispatches the queue (no idle work) until finished becomes

@@ -34,6 +34,27 @@ inline constexpr std::uint32_t WM_RBUTTONUP = 0x0024;
 inline constexpr std::uint32_t WM_MBUTTONDOWN = 0x0025;
 inline constexpr std::uint32_t WM_MBUTTONUP = 0x0026;
 
+// Keyboard, for dialogs: the layer turns the keys that work a dialog (Tab, arrows,
+// Enter, Escape, mnemonics) into this message, posted to the control that has the
+// focus; only IsDialogMessage acts on it. wParam: a VK_ key code; lParam: KEY_ flags
+// (dialog.h).
+inline constexpr std::uint32_t WM_KEYDOWN = 0x0030;
+
+// Dialogs and controls (dialog.h, controls.h).
+// Sent once a dialog and its controls exist, before it is shown. wParam: the control
+// that gets the focus when the procedure returns nonzero; lParam: the parameter given
+// to CreateDialog or DialogBox.
+inline constexpr std::uint32_t WM_INITDIALOG = 0x0040;
+// From a scroll bar. wParam: the SB_ scroll code in the low and the position in the
+// high 16 bits (signed); lParam: the scroll bar's handle id.
+inline constexpr std::uint32_t WM_HSCROLL = 0x0041;
+inline constexpr std::uint32_t WM_VSCROLL = 0x0042;
+// To the dialog of an owner-drawn button: lParam points to a DrawItem.
+inline constexpr std::uint32_t WM_DRAWITEM = 0x0043;
+// To the dialog of an owner-drawn button, before WM_INITDIALOG: lParam points to a
+// MeasureItem.
+inline constexpr std::uint32_t WM_MEASUREITEM = 0x0044;
+
 // First message number free for the program's own use.
 inline constexpr std::uint32_t WM_USER = 0x1000;
 

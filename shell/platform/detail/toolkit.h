@@ -20,7 +20,12 @@ void PumpToolkitFor(int milliseconds);
 // Removes every queued message addressed to the window.
 void DropMessagesFor(WindowHandle window);
 // The modal loop with a hook called when the queue is empty: it returns true when it
-// did something (the loop then looks again instead of waiting).
-void RunModalLoop(const bool& finished, const std::function<bool()>& onIdle);
+// did something (the loop then looks again instead of waiting). Each message taken is
+// first offered to offer (a modal dialog's keyboard handling), if given; one it takes
+// is not dispatched again.
+void RunModalLoop(const bool& finished, const std::function<bool()>& onIdle,
+                  const std::function<bool(const Message&)>& offer = {});
+// Registers a function that ShutDown calls before it takes the windows down.
+void AtShutDown(void (*hook)());
 
 } // namespace velmox::platform::detail

@@ -12,7 +12,8 @@
 namespace velmox::platform {
 namespace qt {
 class FrameWidget;
-}
+class ControlSide;
+} // namespace qt
 
 namespace detail {
 
@@ -29,9 +30,10 @@ struct WindowRecord {
     bool destroying = false; // WM_DESTROY has been sent
     std::string caption;
     std::string iconText;
-    Rect dirty;              // drawn since the last displayed frame
-    int presentedFrames = 0; // displayed frames that showed drawing
-    qt::FrameWidget* frame = nullptr;
+    Rect dirty;                         // drawn since the last displayed frame
+    int presentedFrames = 0;            // displayed frames that showed drawing
+    qt::FrameWidget* frame = nullptr;   // top-level windows
+    qt::ControlSide* control = nullptr; // dialog controls (frame is null); owned here
 };
 
 // The live window with that handle, or nullptr.
@@ -46,6 +48,10 @@ std::shared_ptr<Surface> SurfaceOf(WindowHandle window);
 void SurfaceTouched(WindowHandle window, const Rect& area);
 // Removes every window without sending messages (shutting the toolkit down).
 void DropAllWindows();
+// Makes the record of a dialog control: a child window of the dialog, not in its list of
+// owned windows (the dialog takes its controls down itself), with the toolkit's side
+// to be attached by the caller.
+WindowHandle CreateControlWindow(WindowHandle dialog, WindowProc procedure);
 
 } // namespace detail
 } // namespace velmox::platform

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace velmox::platform {
 
@@ -34,6 +35,11 @@ void Start(int& argc, char** argv) {
     (void)registered;
 }
 
+std::vector<void (*)()>& ShutDownHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+
 } // namespace
 
 void StartUp(int& argc, char** argv) {
@@ -41,6 +47,8 @@ void StartUp(int& argc, char** argv) {
 }
 
 void ShutDown() {
+    for (void (*hook)() : ShutDownHooks())
+        hook();
     detail::DropAllWindows();
     Application.reset();
 }
@@ -52,6 +60,10 @@ bool HasRealDisplay() {
 }
 
 namespace detail {
+
+void AtShutDown(void (*hook)()) {
+    ShutDownHooks().push_back(hook);
+}
 
 void EnsureToolkit() {
     Start(DefaultArgc, DefaultArgv);

@@ -9,6 +9,7 @@
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/mouse.h"
+#include "shell/platform/qt/control_side.h"
 #include "shell/platform/qt/frame_widget.h"
 #include "shell/platform/qt/menu_bar.h"
 
@@ -70,10 +71,15 @@ WindowRecord* FindWindowRecord(WindowHandle window) {
     return found != Registry().end() ? found->second.get() : nullptr;
 }
 
+// Whether the window shows on screen: its frame, or for a control its widget.
+bool Shown(const WindowRecord& record) {
+    if (record.frame != nullptr) return record.frame->isVisible();
+    return record.control != nullptr && record.control->Widget()->isVisible();
+}
+
 WindowHandle FirstInvalidWindow() {
     for (const auto& [id, record] : Registry())
-        if (record->invalid && !record->destroying && record->frame->isVisible())
-            return record->handle;
+        if (record->invalid && !record->destroying && Shown(*record)) return record->handle;
     return {};
 }
 
@@ -95,7 +101,21 @@ void SurfaceTouched(WindowHandle window, const Rect& area) {
     Touched dirty{record->dirty};
     dirty.Add(area.left, area.top, area.right, area.bottom);
     record->dirty = dirty.area;
-    record->frame->ScheduleFrame();
+    if (record->frame != nullptr)
+        record->frame->ScheduleFrame();
+    else if (record->control != nullptr)
+        record->control->ShowDrawing(area);
+}
+
+WindowHandle CreateControlWindow(WindowHandle dialog, WindowProc procedure) {
+    if (FindWindowRecord(dialog) == nullptr) return {};
+    const WindowHandle handle{NextWindowId++};
+    auto record = std::make_unique<WindowRecord>();
+    record->handle = handle;
+    record->procedure = procedure;
+    record->owner = dialog;
+    Registry().emplace(handle.id, std::move(record));
+    return handle;
 }
 
 } // namespace detail
@@ -171,8 +191,12 @@ bool DestroyWindow(WindowHandle window) {
         record->menu->window = {};
         DestroyMenu(record->menu);
     }
-    record->frame->hide();
-    delete record->frame;
+    if (record->control != nullptr) {
+        delete record->control;
+    } else {
+        record->frame->hide();
+        delete record->frame;
+    }
     Registry().erase(window.id);
     return true;
 }
@@ -203,6 +227,12 @@ WindowHandle GetOwner(WindowHandle window) {
 bool ShowWindow(WindowHandle window, int command) {
     detail::WindowRecord* record = detail::FindWindowRecord(window);
     if (record == nullptr) return false;
+    if (record->control != nullptr) {
+        QWidget* widget = record->control->Widget();
+        const bool wasShown = !widget->isHidden();
+        widget->setHidden(command == SW_HIDE);
+        return wasShown;
+    }
     qt::FrameWidget* frame = record->frame;
     const bool wasVisible = frame->isVisible();
     switch (command) {
@@ -229,12 +259,12 @@ bool ShowWindow(WindowHandle window, int command) {
 
 bool IsWindowVisible(WindowHandle window) {
     const detail::WindowRecord* record = detail::FindWindowRecord(window);
-    return record != nullptr && record->frame->isVisible();
+    return record != nullptr && detail::Shown(*record);
 }
 
 bool IsIconic(WindowHandle window) {
     const detail::WindowRecord* record = detail::FindWindowRecord(window);
-    return record != nullptr && record->frame->isMinimized();
+    return record != nullptr && record->frame != nullptr && record->frame->isMinimized();
 }
 
 void UpdateWindow(WindowHandle window) {
@@ -261,13 +291,18 @@ Rect GetClientRect(WindowHandle window) {
 Rect GetWindowRect(WindowHandle window) {
     const detail::WindowRecord* record = detail::FindWindowRecord(window);
     if (record == nullptr) return {};
+    if (record->control != nullptr) {
+        const QWidget* widget = record->control->Widget();
+        const QPoint p = widget->mapToGlobal(QPoint(0, 0));
+        return {p.x(), p.y(), p.x() + widget->width(), p.y() + widget->height()};
+    }
     const QRect r = record->frame->frameGeometry();
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 void MoveWindow(WindowHandle window, int x, int y, int width, int height, bool repaint) {
     detail::WindowRecord* record = detail::FindWindowRecord(window);
-    if (record == nullptr) return;
+    if (record == nullptr || record->frame == nullptr) return;
     record->frame->move(x, y);
     record->frame->SetOuterSize(width, height);
     if (repaint) record->invalid = true;
@@ -283,18 +318,23 @@ void SetClientSize(WindowHandle window, int width, int height) {
 void SetWindowText(WindowHandle window, std::string_view text) {
     detail::WindowRecord* record = detail::FindWindowRecord(window);
     if (record == nullptr) return;
+    if (record->control != nullptr) {
+        record->control->SetText(text);
+        return;
+    }
     record->caption = std::string(text);
     record->frame->ShowTitle();
 }
 
 std::string GetWindowText(WindowHandle window) {
     const detail::WindowRecord* record = detail::FindWindowRecord(window);
-    return record != nullptr ? record->caption : std::string();
+    if (record == nullptr) return std::string();
+    return record->control != nullptr ? record->control->Text() : record->caption;
 }
 
 void SetIconText(WindowHandle window, std::string_view text) {
     detail::WindowRecord* record = detail::FindWindowRecord(window);
-    if (record == nullptr || record->iconText == text) return;
+    if (record == nullptr || record->frame == nullptr || record->iconText == text) return;
     record->iconText = std::string(text);
     // Shown with the next displayed frame: a running gas changes it every tick.
     record->frame->ScheduleFrame();
@@ -331,6 +371,11 @@ namespace detail {
 
 // Removes every window without messages, for shutting the toolkit down.
 void DropAllWindows() {
+    // Controls first: their widgets live in their dialogs' frames.
+    for (auto& [id, record] : Registry()) {
+        delete record->control;
+        record->control = nullptr;
+    }
     for (auto& [id, record] : Registry()) {
         if (record->menu != nullptr) {
             ForgetMenuActions(*record->menu);
@@ -339,7 +384,7 @@ void DropAllWindows() {
     }
     // Owned frames are children of their owners' frames: delete top-level ones only.
     for (auto& [id, record] : Registry())
-        if (!FindWindowRecord(record->owner)) delete record->frame;
+        if (record->frame != nullptr && !FindWindowRecord(record->owner)) delete record->frame;
     for (auto& [id, record] : Registry())
         DestroyMenu(record->menu);
     Registry().clear();

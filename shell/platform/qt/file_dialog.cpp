@@ -1,0 +1,203 @@
+// The file-open and file-save dialogs, over the toolkit's own (non-native) file dialog.
+#include "shell/platform/common_dialogs.h"
+
+#include "shell/platform/detail/toolkit.h"
+#include "shell/platform/qt/dialog_scripts.h"
+#include "shell/platform/qt/frame_widget.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QSet>
+
+#include <algorithm>
+#include <memory>
+
+namespace velmox::platform {
+
+namespace {
+
+// The toolkit's filter strings for the program's pairs of description and patterns. A
+// description that lists its patterns already ("Velmox Files (*.SIM)" for "*.sim",
+// the same but for case) is shown as it is; others get the patterns added, which the
+// toolkit needs to see in parentheses.
+QStringList ToolkitFilters(const std::string& filter) {
+    std::vector<QString> parts;
+    std::size_t start = 0;
+    while (start < filter.size()) {
+        const std::size_t end = std::min(filter.find('\0', start), filter.size());
+        parts.push_back(QString::fromStdString(filter.substr(start, end - start)));
+        start = end + 1;
+    }
+    QStringList filters;
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        if (description.isEmpty()) break;
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString& pattern : patterns)
+            pattern = pattern.trimmed();
+        const QString listed = patterns.join(u' ');
+        const QString suffix = QStringLiteral("(") + listed + QStringLiteral(")");
+        if (description.endsWith(suffix, Qt::CaseInsensitive))
+            filters << description;
+        else
+            filters << description + QStringLiteral(" ") + suffix;
+    }
+    return filters;
+}
+
+// A file dialog while it is open, as tests see and work it.
+class FileSession : public testing::FileDialogSession {
+  public:
+    explicit FileSession(QFileDialog* dialog) : dialog_(dialog) {
+        model_ = dialog->findChild<QFileSystemModel*>();
+        if (model_ != nullptr)
+            loading_ = QObject::connect(
+                model_, &QFileSystemModel::directoryLoaded, dialog,
+                [this](const QString& path) { loaded_.insert(QDir(path).absolutePath()); });
+    }
+    ~FileSession() override { QObject::disconnect(loading_); }
+    FileSession(const FileSession&) = delete;
+    FileSession& operator=(const FileSession&) = delete;
+
+    bool Saving() const override { return dialog_->acceptMode() == QFileDialog::AcceptSave; }
+    std::string Title() const override { return dialog_->windowTitle().toStdString(); }
+    std::string Directory() const override {
+        return dialog_->directory().absolutePath().toStdString();
+    }
+    std::vector<std::string> Filters() const override {
+        std::vector<std::string> out;
+        for (const QString& f : dialog_->nameFilters())
+            out.push_back(f.toStdString());
+        return out;
+    }
+    int SelectedFilter() const override {
+        return static_cast<int>(dialog_->nameFilters().indexOf(dialog_->selectedNameFilter()));
+    }
+    void SelectFilter(int index) override {
+        const QStringList filters = dialog_->nameFilters();
+        if (index >= 0 && index < filters.size()) dialog_->selectNameFilter(filters[index]);
+    }
+    std::vector<std::string> ListedFiles() override {
+        WaitForListing();
+        std::vector<std::string> names;
+        const auto* view = dialog_->findChild<QListView*>(QStringLiteral("listView"));
+        if (view == nullptr || view->model() == nullptr) return names;
+        const QAbstractItemModel* model = view->model();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            const QModelIndex index = model->index(row, 0, root);
+            if (model_ != nullptr && model == model_ && model_->isDir(index)) continue;
+            names.push_back(index.data().toString().toStdString());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void Choose(std::string_view name) override {
+        if (auto* edit = dialog_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            edit->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        static_cast<QDialog*>(dialog_)->accept();
+    }
+    void Cancel() override { static_cast<QDialog*>(dialog_)->reject(); }
+
+  private:
+    // The toolkit lists a directory in the background: wait until it has, and the
+    // filter has been applied.
+    void WaitForListing() {
+        const QString path = dialog_->directory().absolutePath();
+        QElapsedTimer timer;
+        timer.start();
+        while (!loaded_.contains(path) && timer.elapsed() < 5000)
+            detail::PumpToolkitFor(10);
+        for (int i = 0; i < 5; ++i)
+            detail::PumpToolkitFor(10);
+    }
+
+    QFileDialog* dialog_;
+    QFileSystemModel* model_ = nullptr;
+    QSet<QString> loaded_;
+    QMetaObject::Connection loading_;
+};
+
+bool RunFileDialog(OpenFileName& request, bool save) {
+    detail::EnsureToolkit();
+    QPointer<QFileDialog> dialog = new QFileDialog(qt::FrameOf(request.owner));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    // Patterns match in any case: "*.sim" lists "EX0.SIM" too.
+    dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    const bool mustExist = !save && (request.flags & OFN_FILEMUSTEXIST) != 0;
+    dialog->setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (save && (request.flags & OFN_OVERWRITEPROMPT) == 0)
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    auto session = std::make_unique<FileSession>(dialog);
+
+    const QStringList filters = ToolkitFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog->setNameFilters(filters);
+        const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
+        dialog->selectNameFilter(filters[index - 1]);
+    }
+    const QString start = QString::fromStdString(request.initialDirectory);
+    dialog->setDirectory(!start.isEmpty() && QFileInfo(start).isDir() ? start
+                                                                      : QDir::currentPath());
+    if (!request.title.empty()) dialog->setWindowTitle(QString::fromStdString(request.title));
+    if (!request.defaultExtension.empty())
+        dialog->setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    dialog->setWindowModality(Qt::ApplicationModal);
+
+    bool finished = false;
+    bool accepted = false;
+    QObject::connect(dialog, &QDialog::finished, dialog, [&](int result) {
+        finished = true;
+        accepted = result == QDialog::Accepted;
+    });
+    QObject::connect(dialog, &QObject::destroyed, [&finished] { finished = true; });
+    dialog->show();
+
+    qt::DialogScripts& scripts = qt::Scripts();
+    detail::RunModalLoop(finished, [&] {
+        if (!scripts.files || dialog.isNull()) return false;
+        if (!scripts.fileScripts.empty()) {
+            const auto script = std::move(scripts.fileScripts.front());
+            scripts.fileScripts.pop_front();
+            script(*session);
+        }
+        if (!dialog.isNull() && dialog->isVisible()) dialog->reject();
+        return true;
+    });
+
+    bool chosen = false;
+    if (accepted && !dialog.isNull() && !dialog->selectedFiles().isEmpty()) {
+        const QString path = dialog->selectedFiles().first();
+        request.file = QDir::toNativeSeparators(path).toStdString();
+        request.fileTitle = QFileInfo(path).fileName().toStdString();
+        const auto index = dialog->nameFilters().indexOf(dialog->selectedNameFilter());
+        if (index >= 0) request.filterIndex = static_cast<int>(index) + 1;
+        chosen = true;
+    }
+    session.reset();
+    if (!dialog.isNull()) {
+        QObject::disconnect(dialog, nullptr, nullptr, nullptr);
+        dialog->hide();
+        delete dialog.data();
+    }
+    return chosen;
+}
+
+} // namespace
+
+bool GetOpenFileName(OpenFileName& dialog) {
+    return RunFileDialog(dialog, false);
+}
+
+bool GetSaveFileName(OpenFileName& dialog) {
+    return RunFileDialog(dialog, true);
+}
+
+} // namespace velmox::platform
