@@ -32,10 +32,4 @@ void DefaultColours() {
         MessageBox(MainWindow, "Unable to create VELMOX.CLR file.", "Velmox Error", MB_OK);
 }
 
-void WriteWorkDir(WindowHandle dialog, std::string_view text) {
-    SetWorkDir(WorkDir, text);
-    if (!WriteWorkDirFile(WorkDirFileName, WorkDir))
-        MessageBox(dialog, "Unable to create VELMOX.DIR file.", "Velmox Error", MB_OK);
-}
-
 } // namespace velmox

@@ -1,6 +1,8 @@
 // The Options switches, tagging and the export format.
 #include "core/free_path.h"
 #include "core/sim_state.h"
+#include "dialogs/small_dialogs.h"
+#include "dialogs/speed_dialog.h"
 #include "shell/box_render.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
@@ -126,6 +128,15 @@ bool HandleSwitchCommand(int command) {
         return true;
     case command::SampleBoxEdit:
         StartSampleBoxEditing();
+        return true;
+    case command::InitialSpeeds:
+        OpenSpeedDialog();
+        return true;
+    case command::GridSize:
+        if (RunGridSizeDialog() != 0) RepaintBoxNow();
+        return true;
+    case command::WorkDirectory:
+        RunWorkDirDialog();
         return true;
     case command::Grid:
         ToggleSwitch(Sim.GridOn, command);

@@ -36,8 +36,10 @@ void Start(int& argc, char** argv) {
 }
 
 std::vector<void (*)()>& ShutDownHooks() {
-    static std::vector<void (*)()> hooks;
-    return hooks;
+    // Never destroyed: the shut-down registered with atexit may run after the static
+    // objects made later than its registration are gone.
+    static auto* hooks = new std::vector<void (*)()>;
+    return *hooks;
 }
 
 } // namespace
