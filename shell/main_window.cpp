@@ -7,6 +7,7 @@
 #include "shell/menu_commands.h"
 #include "shell/mouse_modes.h"
 #include "shell/platform/gdi.h"
+#include "shell/platform/help.h"
 #include "shell/platform/message_box.h"
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
@@ -84,6 +85,7 @@ void OnMinMaxInfo(LParam info) {
 void OnDestroy() {
     // The measurement blocks are static arrays here: nothing to free.
     ReleaseSprites();
+    WinHelp(MainWindow, HelpFileName, HELP_QUIT, 0);
     PostQuitMessage(0);
 }
 

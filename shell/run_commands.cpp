@@ -7,6 +7,8 @@
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
+#include "shell/platform/common_dialogs.h"
+#include "shell/platform/help.h"
 #include "shell/platform/menu.h"
 #include "shell/platform/message_box.h"
 #include "shell/platform/message_queue.h"
@@ -81,6 +83,15 @@ bool HandleRunCommand(int command) {
     case command::StepN:
         if (RunRefused()) return true;
         if (RunStepNDialog() == 0) Sim.StepsLeft = 0;
+        return true;
+    case command::About:
+        AboutBox(MainWindow);
+        return true;
+    case command::HelpContents:
+        WinHelp(MainWindow, HelpFileName, HELP_INDEX, 0);
+        return true;
+    case command::UsingHelp:
+        WinHelp(MainWindow, "", HELP_HELPONHELP, 0);
         return true;
     case command::Reset:
         ResetGas();

@@ -17,4 +17,8 @@ void ReadWorkDirAtStartUp();
 // The default colours: the table, the molecule images and the box, and the file.
 void DefaultColours();
 
+// Options / Colours...: the sixteen entries edited in the colour dialog's custom
+// colours; when accepted, the file is written and the box redrawn with them.
+void ChooseColours();
+
 } // namespace velmox

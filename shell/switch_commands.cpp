@@ -163,6 +163,9 @@ bool HandleSwitchCommand(int command) {
     case command::DefaultColours:
         DefaultColours();
         return true;
+    case command::ChooseColours:
+        ChooseColours();
+        return true;
     default:
         return false;
     }
