@@ -109,8 +109,17 @@ void RemoveMolecule(int i) {
 void MoveFreeWall() {
     if (Sim.HoleInWall == 0 || Sim.FreeWall == 0 || Sim.WallVelocity == 0.0) return;
     Sim.WallPosition += Sim.WallVelocity;
-    if (Sim.WallPosition >= Sim.ClientWidth - 2) Sim.WallPosition = Sim.ClientWidth - 2;
-    if (Sim.WallPosition <= 2) Sim.WallPosition = 2;
+    // The wall bounces off either end of the box, two pixels inside it. A wall held at
+    // an end while keeping its velocity would take energy from every molecule that hit
+    // it, as if it were still receding.
+    if (Sim.WallPosition >= Sim.ClientWidth - 2) {
+        Sim.WallPosition = Sim.ClientWidth - 2;
+        if (Sim.WallVelocity > 0) Sim.WallVelocity = -Sim.WallVelocity;
+    }
+    if (Sim.WallPosition <= 2) {
+        Sim.WallPosition = 2;
+        if (Sim.WallVelocity < 0) Sim.WallVelocity = -Sim.WallVelocity;
+    }
     const std::int16_t column = TruncToInt16(Sim.WallPosition);
     if (column != Sim.WallX) {
         CurrentHost().ToggleWall(false);

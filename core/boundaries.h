@@ -12,8 +12,8 @@ bool TreatBoundaries(int i);
 // molecule takes its slot, and the freed last slot keeps the exit time.
 void RemoveMolecule(int i);
 
-// Once per tick after the ring upkeep: the free wall moves by its velocity, kept two
-// pixels inside the box, and its image follows when its pixel column changes.
+// Once per tick after the ring upkeep: the free wall moves by its velocity, bouncing
+// off the ends two pixels inside the box, and its image follows its pixel column.
 void MoveFreeWall();
 
 } // namespace velmox

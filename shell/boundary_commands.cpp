@@ -1,6 +1,7 @@
 // The Boundaries menu: dividing wall, tube, hole sizing, recirculation, free wall and
 // flow boundaries. The wall, the tube and the flow boundaries exclude each other.
 #include "core/sim_state.h"
+#include "dialogs/small_dialogs.h"
 #include "shell/box_render.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
@@ -117,6 +118,9 @@ bool HandleBoundaryCommand(int command) {
         return true;
     case command::FlowBoundaries:
         FlowBoundariesChanged();
+        return true;
+    case command::FlowRates:
+        RunFlowRatesDialog(); // its result is not used
         return true;
     default:
         return false;

@@ -5,7 +5,9 @@
 #include "shell/box_render.h"
 #include "shell/command_ids.h"
 #include "shell/menu_commands.h"
+#include "shell/mouse_modes.h"
 #include "shell/platform/gdi.h"
+#include "shell/platform/help.h"
 #include "shell/platform/message_box.h"
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
@@ -83,6 +85,7 @@ void OnMinMaxInfo(LParam info) {
 void OnDestroy() {
     // The measurement blocks are static arrays here: nothing to free.
     ReleaseSprites();
+    WinHelp(MainWindow, HelpFileName, HELP_QUIT, 0);
     PostQuitMessage(0);
 }
 
@@ -109,6 +112,21 @@ LResult MainWindowProc(WindowHandle window, std::uint32_t message, WParam wParam
     case WM_COMMAND:
         if (HandleCommand(static_cast<int>(wParam & 0xFFFF), lParam)) return 0;
         break;
+    case WM_LBUTTONDOWN:
+        OnLeftButtonDown(LowSigned(lParam), HighSigned(lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        OnLeftButtonUp(LowSigned(lParam), HighSigned(lParam));
+        return 0;
+    case WM_RBUTTONDOWN:
+        OnRightButtonDown(LowSigned(lParam), HighSigned(lParam));
+        return 0;
+    case WM_RBUTTONUP:
+        OnRightButtonUp(LowSigned(lParam), HighSigned(lParam));
+        return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove(LowSigned(lParam), HighSigned(lParam));
+        return 0;
     default:
         break;
     }

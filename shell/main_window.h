@@ -11,6 +11,7 @@ namespace velmox {
 
 inline constexpr const char* MainWindowClassName = "VelMox";
 inline constexpr const char* MainWindowCaption = "VELMOX";
+inline constexpr const char* HelpFileName = "VELMOX.HLP";
 
 // Makes the main window's class known (menu "GasMenu", icon 2). False if it fails.
 bool RegisterMainWindowClass();

@@ -1,11 +1,16 @@
 // Run, stop and stepping, the running pace, reset and quit.
-#include "core/regions.h"
 #include "core/reset.h"
 #include "core/sim_state.h"
+#include "dialogs/molecule_info_dialog.h"
+#include "dialogs/settings_dialog.h"
+#include "dialogs/small_dialogs.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
+#include "shell/platform/common_dialogs.h"
+#include "shell/platform/help.h"
 #include "shell/platform/menu.h"
+#include "shell/platform/message_box.h"
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
 #include "shell/run_pace.h"
@@ -26,12 +31,8 @@ void RunOrStop() {
     // The run ends modify mode: the dialog does it itself when it is open.
     if (Sim.MoleculeInfoOpen != 0 && MoleculeInfoWindow)
         SendMessage(MoleculeInfoWindow, WM_COMMAND, 1, 0);
-    else {
-        BuildRegions();
-        Sim.ModifyMode = 0;
-        Sim.TagPick = Sim.TagOne;
-        Sim.PickedMolecule = -1;
-    }
+    else
+        EndModifyMode();
     if (Sim.StepsLeft != 0) {
         Sim.StepCount = Sim.StepsLeft;
         Sim.StepsLeft = 0;
@@ -59,16 +60,38 @@ void ZeroSpeeds() {
 
 } // namespace
 
+// Molecule counts changed in the open Parameters dialog reach the arrays and regions
+// only when it closes, so the gas does not run meanwhile.
+bool RunRefused() {
+    if (Sim.ParametersOpen == 0) return false;
+    MessageBeep(MB_ICONEXCLAMATION);
+    return true;
+}
+
 bool HandleRunCommand(int command) {
     switch (command) {
     case command::Quit:
         PostMessage(MainWindow, WM_CLOSE, 0, 0);
         return true;
     case command::Run:
+        if (Sim.Running == 0 && Sim.StepsLeft == 0 && RunRefused()) return true;
         RunOrStop();
         return true;
     case command::StepOne:
-        StepOne();
+        if (!RunRefused()) StepOne();
+        return true;
+    case command::StepN:
+        if (RunRefused()) return true;
+        if (RunStepNDialog() == 0) Sim.StepsLeft = 0;
+        return true;
+    case command::About:
+        AboutBox(MainWindow);
+        return true;
+    case command::HelpContents:
+        WinHelp(MainWindow, HelpFileName, HELP_INDEX, 0);
+        return true;
+    case command::UsingHelp:
+        WinHelp(MainWindow, "", HELP_HELPONHELP, 0);
         return true;
     case command::Reset:
         ResetGas();
@@ -79,10 +102,17 @@ bool HandleRunCommand(int command) {
     case command::ClearTrack:
         RepaintBoxNow(); // trails live only on the screen
         return true;
+    case command::Modify:
+        // A molecule dragged while the gas runs would be confusing: the run stops first.
+        if (Sim.Running != 0 || Sim.StepsLeft != 0)
+            SendMessage(MainWindow, WM_COMMAND, command::Run, 0);
+        StartModifyMode();
+        return true;
     case command::Parameters:
         // The dialog opens stopped; a second one is never opened.
         if (Sim.ParametersOpen != 0) return true;
         if (Sim.Running != 0) SendMessage(MainWindow, WM_COMMAND, command::Run, 0);
+        OpenSettingsDialog();
         return true;
     case command::Pace30:
     case command::Pace60:

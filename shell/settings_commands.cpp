@@ -4,6 +4,7 @@
 #include "shell/box_render.h"
 #include "shell/colours.h"
 #include "shell/main_window.h"
+#include "shell/platform/common_dialogs.h"
 #include "shell/platform/message_box.h"
 #include "shell/shell_state.h"
 
@@ -20,6 +21,28 @@ void ReadWorkDirAtStartUp() {
     ReadWorkDirFile(WorkDirFileName, WorkDir);
 }
 
+namespace {
+
+void WriteColours() {
+    if (!WriteColoursFile(ColoursFileName, Colours))
+        MessageBox(MainWindow, "Unable to create VELMOX.CLR file.", "Velmox Error", MB_OK);
+}
+
+} // namespace
+
+void ChooseColours() {
+    ChooseColour dialog;
+    dialog.owner = MainWindow;
+    dialog.result = Colours[1];
+    dialog.customColours = &Colours;
+    dialog.flags = CC_RGBINIT;
+    // Only the custom colours matter; the colour finally selected is not used.
+    if (!ChooseColor(dialog)) return;
+    WriteColours(); // the new colours hold for this run even if the file fails
+    BuildSprites();
+    RepaintBoxNow();
+}
+
 void DefaultColours() {
     SetDefaultColourTable();
     // Before the main window exists there is nothing to draw; its creation makes the
@@ -28,14 +51,7 @@ void DefaultColours() {
         BuildSprites();
         RepaintBoxNow();
     }
-    if (!WriteColoursFile(ColoursFileName, Colours))
-        MessageBox(MainWindow, "Unable to create VELMOX.CLR file.", "Velmox Error", MB_OK);
-}
-
-void WriteWorkDir(WindowHandle dialog, std::string_view text) {
-    SetWorkDir(WorkDir, text);
-    if (!WriteWorkDirFile(WorkDirFileName, WorkDir))
-        MessageBox(dialog, "Unable to create VELMOX.DIR file.", "Velmox Error", MB_OK);
+    WriteColours();
 }
 
 } // namespace velmox

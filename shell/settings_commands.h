@@ -1,5 +1,5 @@
-// The settings files seen from the program: reading them at start-up, the default
-// colours, and writing the work directory, with the boxes that report failures.
+// The settings files seen from the program: reading them at start-up and the default
+// colours, with the box that reports a failure.
 #pragma once
 
 #include "shell/platform/types.h"
@@ -17,8 +17,8 @@ void ReadWorkDirAtStartUp();
 // The default colours: the table, the molecule images and the box, and the file.
 void DefaultColours();
 
-// Takes the text of the work-directory field into WorkDir and writes "velmox.dir";
-// a failure is reported in a box owned by the dialog.
-void WriteWorkDir(platform::WindowHandle dialog, std::string_view text);
+// Options / Colours...: the sixteen entries edited in the colour dialog's custom
+// colours; when accepted, the file is written and the box redrawn with them.
+void ChooseColours();
 
 } // namespace velmox

@@ -1,10 +1,13 @@
 // The Options switches, tagging and the export format.
 #include "core/free_path.h"
 #include "core/sim_state.h"
+#include "dialogs/small_dialogs.h"
+#include "dialogs/speed_dialog.h"
 #include "shell/box_render.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
+#include "shell/mouse_modes.h"
 #include "shell/platform/message_box.h"
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
@@ -123,6 +126,18 @@ bool HandleSwitchCommand(int command) {
     case command::SampleBoxShown:
         SampleBoxShownChanged();
         return true;
+    case command::SampleBoxEdit:
+        StartSampleBoxEditing();
+        return true;
+    case command::InitialSpeeds:
+        OpenSpeedDialog();
+        return true;
+    case command::GridSize:
+        if (RunGridSizeDialog() != 0) RepaintBoxNow();
+        return true;
+    case command::WorkDirectory:
+        RunWorkDirDialog();
+        return true;
     case command::Grid:
         ToggleSwitch(Sim.GridOn, command);
         RepaintBoxNow();
@@ -147,6 +162,9 @@ bool HandleSwitchCommand(int command) {
         return true;
     case command::DefaultColours:
         DefaultColours();
+        return true;
+    case command::ChooseColours:
+        ChooseColours();
         return true;
     default:
         return false;

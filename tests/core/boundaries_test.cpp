@@ -157,15 +157,16 @@ TEST_F(Boundaries, TheFreeWallCollidesElasticallyAndMovesAsAPiston) {
     EXPECT_DOUBLE_EQ(Sim.WallPosition, 202.0);
     EXPECT_EQ(Sim.WallX, 202);
     EXPECT_EQ(drawing.toggles, (std::vector<bool>{false, true, false, true}));
-    // It stops two pixels from either side and keeps its velocity.
+    // It stops two pixels from either end and bounces back, with its speed kept.
     Sim.WallVelocity = 400;
     MoveFreeWall();
     EXPECT_EQ(Sim.WallPosition, 498.0);
+    EXPECT_EQ(Sim.WallVelocity, -400.0);
     Sim.WallVelocity = -1000;
     MoveFreeWall();
     EXPECT_EQ(Sim.WallPosition, 2.0);
     EXPECT_EQ(Sim.WallX, 2);
-    EXPECT_EQ(Sim.WallVelocity, -1000.0);
+    EXPECT_EQ(Sim.WallVelocity, 1000.0);
     SetHost(&host);
 }
 

@@ -54,6 +54,31 @@ TEST_F(Properties, AClosedBoxConservesKineticEnergy) {
     EXPECT_EQ(VerifyRegions("energy"), 0);
 }
 
+TEST_F(Properties, AFreeWallThatReachesAnEndKeepsTheEnergyOfGasAndWall) {
+    PrepareScenario(*FindScenario("free-wall"), 100);
+    // Sent towards the left end of the box, where it must bounce rather than stick.
+    Sim.WallX = 20;
+    Sim.WallPosition = 20.0;
+    Sim.WallVelocity = -1.5;
+    auto total = [] {
+        return KineticEnergy() + 0.5 * SimState::WallMass * Sim.WallVelocity * Sim.WallVelocity;
+    };
+    const double start = total();
+    int atTheEnd = 0;
+    for (int t = 0; t < 3000; ++t) {
+        RunTick();
+        if (Sim.WallPosition == 2.0) {
+            ++atTheEnd;
+            // Held at the end, a wall still moving into it would swallow the energy
+            // of every molecule that struck it.
+            EXPECT_GE(Sim.WallVelocity, 0.0) << "tick " << t;
+        }
+    }
+    EXPECT_GT(atTheEnd, 0) << "the wall reached the end";
+    EXPECT_LT(atTheEnd, 20) << "and did not stay there";
+    EXPECT_NEAR(total() / start, 1.0, 1e-9);
+}
+
 // The momentum that the walls booked, set against the gas's own change of momentum.
 // Left, right and dividing sums hold what the walls gained along x; top and bottom
 // (and the tube walls' shear) hold what the molecules gained along y. With randomising

@@ -1,0 +1,160 @@
+#include "cli.h"
+
+#include "headless_host.h"
+#include "option_values.h"
+#include "report.h"
+#include "run_options.h"
+#include "setup.h"
+#include "tick_loop.h"
+
+#include "core/host.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <optional>
+
+namespace velmox::cli {
+
+namespace {
+
+// Installs a host for the lifetime of the object, then puts the previous one back.
+class HostInstallation {
+  public:
+    explicit HostInstallation(Host& host) : previous_(&CurrentHost()) { SetHost(&host); }
+    ~HostInstallation() { SetHost(previous_); }
+    HostInstallation(const HostInstallation&) = delete;
+    HostInstallation& operator=(const HostInstallation&) = delete;
+
+  private:
+    Host* previous_;
+};
+
+void WriteLine(std::ostream& out, const Json& object) {
+    out << object.dump() << '\n' << std::flush;
+}
+
+std::string ErrorLine(const HeadlessHost& host, std::int64_t time) {
+    // The box text in one line: each run of line breaks becomes "; ".
+    std::string text;
+    bool inBreak = false;
+    for (const char c : host.ErrorText()) {
+        const bool lineBreak = c == '\r' || c == '\n';
+        if (lineBreak && !inBreak) text += "; ";
+        if (!lineBreak) text += c;
+        inBreak = lineBreak;
+    }
+    return "the collision-region lists broke in tick " + std::to_string(time) +
+           " and the run was stopped (" + text + ")";
+}
+
+} // namespace
+
+CliEnvironment ProcessEnvironment() {
+    CliEnvironment environment;
+    environment.stderrIsTerminal = isatty(STDERR_FILENO) == 1;
+    environment.calendarSeconds = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+    environment.steadySeconds = [] {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        return std::chrono::duration<double>(now).count();
+    };
+    return environment;
+}
+
+int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+           const CliEnvironment& environment) {
+    CommandLine line;
+    try {
+        line = ParseCommandLine(args);
+    } catch (const UsageError& e) {
+        err << "velmox-cli: " << e.what() << '\n';
+        return ExitUsage;
+    }
+    if (line.action != CommandLine::Action::Run) {
+        out << line.text << std::flush;
+        return ExitSuccess;
+    }
+    const RunOptions& options = line.options;
+
+    // The dump file is created before the run, so that a long run is not wasted on a
+    // name that cannot be written.
+    std::ofstream dump;
+    if (!options.dump.empty()) {
+        dump.open(options.dump, std::ios::out | std::ios::trunc);
+        if (!dump) {
+            err << "velmox-cli: --dump: cannot create " << Quoted(options.dump) << ": "
+                << std::strerror(errno) << '\n';
+            return ExitUsage;
+        }
+    }
+
+    // The clock is read once: both resets of the set-up, and any repetition with --seed,
+    // then seed alike.
+    const std::int64_t seed = options.seed                  ? *options.seed
+                              : environment.calendarSeconds ? environment.calendarSeconds()
+                                                            : 0;
+    HeadlessHost host(seed);
+    const HostInstallation installation(host);
+    ApplySetup(options);
+    const Json setup = DescribeSetup();
+
+    const bool progressWanted = environment.stderrIsTerminal && !options.quiet &&
+                                static_cast<bool>(environment.steadySeconds);
+    ProgressBar progress(err, environment.steadySeconds, options.ticks, progressWanted);
+
+    ReportContext context;
+    context.options = &options;
+    context.seed = seed;
+    std::optional<CollisionTally> tally;
+    if (options.mfp) {
+        tally.emplace(Sim.HoleInWall != 0 && Sim.TubeOnHole != 0 && Sim.Recirculate == 0);
+        context.tally = &*tally;
+    }
+    TickHooks hooks;
+    hooks.every = options.every;
+    hooks.tally = tally ? &*tally : nullptr;
+    hooks.progress = progress.Enabled() ? &progress : nullptr;
+    hooks.report = [&] {
+        progress.Clear();
+        context.squareRootWarnings = host.SquareRootWarnings();
+        WriteLine(out, BuildReport(context));
+    };
+
+    const LoopResult result = RunTicks(options.ticks, host, hooks);
+    progress.Clear();
+    if (result.status == RunStatus::RegionError) {
+        err << "velmox-cli: " << ErrorLine(host, Sim.Time) << '\n';
+        return ExitRunFailed;
+    }
+
+    context.final = true;
+    context.status = result.status;
+    context.squareRootWarnings = host.SquareRootWarnings();
+    Json report = BuildReport(context);
+    report["setup"] = setup;
+    WriteLine(out, report);
+
+    if (dump.is_open()) {
+        WriteMoleculeDump(dump);
+        dump.close();
+        if (!dump) {
+            err << "velmox-cli: --dump: writing " << Quoted(options.dump) << " failed\n";
+            return ExitRunFailed;
+        }
+    }
+    if (!out) {
+        err << "velmox-cli: the report could not be written\n";
+        return ExitRunFailed;
+    }
+    if (!options.quiet && host.SquareRootWarnings() > 0)
+        err << "velmox-cli: note: " << host.SquareRootWarnings()
+            << " square roots of slightly negative numbers (rounding at a wall under "
+               "gravity) were taken of their magnitude\n";
+    return ExitSuccess;
+}
+
+} // namespace velmox::cli

@@ -1,0 +1,34 @@
+#include "headless_host.h"
+
+#include "core/sim_state.h"
+
+#include <algorithm>
+
+namespace velmox::cli {
+
+void HeadlessHost::PostCommand(Window target, int command) {
+    if (target != Window::Main) return;
+    if (command == CommandParameters) noMoleculesLeft_ = true;
+    if (command == CommandQuit) quitRequested_ = true;
+}
+
+void HeadlessHost::SendCommand(Window target, int command) {
+    if (target == Window::Main && command == CommandTwoSpecies)
+        Sim.TwoSpecies = Sim.TwoSpecies != 0 ? 0 : 1;
+}
+
+BoxAnswer HeadlessHost::ShowMessageBox(Window owner, std::string_view text,
+                                       std::string_view caption, BoxButtons buttons, BoxIcon icon) {
+    (void)owner, (void)icon;
+    if (caption == "Square root") {
+        ++squareRootWarnings_;
+    } else {
+        // Kept in a fixed buffer: a box can come in the middle of a tick.
+        const std::size_t n = std::min(text.size(), errorText_.size() - 1);
+        std::copy_n(text.data(), n, errorText_.data());
+        errorText_[n] = '\0';
+    }
+    return buttons == BoxButtons::YesNo ? BoxAnswer::Yes : BoxAnswer::Ok;
+}
+
+} // namespace velmox::cli

@@ -1,0 +1,365 @@
+#include "run_options.h"
+
+#include "option_values.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <vector>
+
+#ifndef VELMOX_VERSION
+#define VELMOX_VERSION "unknown"
+#endif
+
+namespace velmox::cli {
+
+namespace {
+
+constexpr const char* Footer = R"(
+The options act on the gas as the window program's commands would, in this order:
+the box (as the window's first size), the Simulation Parameters (--molecules,
+--species-one, --radius, --radius-two, --mass-two, --gravity), --one-species,
+--max-speed, the initial speed tables, --hole and --wall-x (as sizing the hole with
+the mouse), --wall, --tube, --recirculate, --free-wall, --randomising-walls, --flow,
+--no-collisions, --mfp, --tag; then the gas is reset and run. So --tube brings the
+wall; --flow removes the wall, the hole and the tube; --hole, --wall-x and
+--free-wall act only with the wall, --recirculate only with the tube. With --tube
+and two species the gas starts as two species (species one in the left half of the
+left chamber, species two in its right half) and the first tick switches two species
+off; add --one-species for one species over the whole left chamber.
+
+Output: one JSON object on stdout when the run ends; with --every K also one after
+every K ticks before it (JSON Lines, one object per line). --seed S repeats a run bit
+for bit; only the low 16 bits of S matter, and the seed used is in every object.
+If every molecule leaves through the tube the run stops there ("status":
+"no_molecules_left").
+
+Exit status: 0 the run is done, 1 the simulation or the output failed, 2 wrong
+command line.
+)";
+
+constexpr const char* Description =
+    "VELMOX without a window: sets up a gas, runs it for a number of ticks and reports\n"
+    "its measurements as JSON. One pixel is the unit of length, one tick the unit of time.";
+
+// The option texts exactly as typed; validation happens after parsing, when every
+// value an option's range depends on is known.
+struct RawOptions {
+    std::map<std::string, std::string> values;
+    std::map<std::string, bool> flags;
+
+    const std::string* Value(const std::string& name) const {
+        const auto it = values.find(name);
+        return it == values.end() ? nullptr : &it->second;
+    }
+    bool Flag(const std::string& name) const {
+        const auto it = flags.find(name);
+        return it != flags.end() && it->second;
+    }
+};
+
+struct OptionText {
+    const char* group;
+    const char* name;
+    const char* typeName; // empty for a flag
+    const char* help;
+    const char* expects = ""; // the values accepted, for messages
+};
+
+constexpr const char* RunGroup = "The run";
+constexpr const char* GasGroup = "The gas";
+constexpr const char* BoundaryGroup = "Boundaries and switches";
+
+constexpr OptionText Options[] = {
+    {RunGroup, "--ticks", "N", "ticks to run, 0 to 2147483647 (required)",
+     "a whole number from 0 to 2147483647"},
+    {RunGroup, "--seed", "S",
+     "calendar second the reset seeds the random generator from, 0 to 9223372036854775807; "
+     "only its low 16 bits matter (default: the clock)",
+     "a whole number from 0 to 9223372036854775807"},
+    {RunGroup, "--every", "K", "also report after every K ticks, 1 to 2147483647",
+     "a whole number from 1 to 2147483647"},
+    {RunGroup, "--dump", "FILE",
+     "after the run, write the live molecules to FILE as CSV: index,species,x,y,vx,vy",
+     "a file name"},
+    {RunGroup, "--quiet", "", "no progress bar and no notes on stderr (errors are still shown)"},
+
+    {GasGroup, "--box", "WxH",
+     "box size in pixels, each side from twice the larger interaction radius to 32767 "
+     "(default 500x300); the wall is put in the middle with a hole 20 high",
+     "WIDTHxHEIGHT in pixels"},
+    {GasGroup, "--molecules", "N", "number of molecules, 1 to 1000 (default 50)",
+     "a whole number from 1 to 1000"},
+    {GasGroup, "--species-one", "N", "molecules of species one, 0 to --molecules (default: half)",
+     "a whole number from 0 to the --molecules count"},
+    {GasGroup, "--one-species", "", "simulate one species only (Two Species off)"},
+    {GasGroup, "--radius", "R",
+     "interaction and drawn radius of species one, 1 to 20 pixels (default 5)",
+     "a whole number from 1 to 20"},
+    {GasGroup, "--radius-two", "R",
+     "interaction and drawn radius of species two, 1 to 20 pixels (default 5)",
+     "a whole number from 1 to 20"},
+    {GasGroup, "--mass-two", "M",
+     "mass of a species-two molecule, 1 to 1000; species one has mass 1 (default 1)",
+     "a number from 1 to 1000"},
+    {GasGroup, "--gravity", "G",
+     "gravity setting, 0 to 100: G / 100 pixels per tick per tick (default 0)",
+     "a whole number from 0 to 100"},
+    {GasGroup, "--max-speed", "V",
+     "top of the initial speed range, 0 to 1000 pixels per tick; turns the rescaling of the "
+     "maximum speed off (default: the smaller box side / 30)",
+     "a number from 0 to 1000"},
+    {GasGroup, "--speed-weights", "W0,..,W9",
+     "weights of the ten initial speed bins of species one (of every molecule with "
+     "--one-species), slowest first, each 0 to 1000",
+     "10 comma-separated whole numbers from 0 to 1000"},
+    {GasGroup, "--speed-weights-two", "W0,..,W9",
+     "weights of the ten initial speed bins of species two, each 0 to 1000",
+     "10 comma-separated whole numbers from 0 to 1000"},
+
+    {BoundaryGroup, "--wall", "", "a dividing wall with a hole"},
+    {BoundaryGroup, "--hole", "H",
+     "height of the hole about the middle, 0 to the box height (default 20)",
+     "a whole number from 0 to the box height"},
+    {BoundaryGroup, "--wall-x", "X",
+     "x of the dividing wall, from 4 times the larger interaction radius to the box width "
+     "less that (default: the middle)",
+     "a whole number inside the box"},
+    {BoundaryGroup, "--tube", "",
+     "a tube from the hole to the right wall, where molecules leave the gas (brings the "
+     "wall)"},
+    {BoundaryGroup, "--recirculate", "",
+     "molecules reaching the end of the tube re-enter at the left wall"},
+    {BoundaryGroup, "--free-wall", "", "the dividing wall moves freely as a piston of mass 1000"},
+    {BoundaryGroup, "--randomising-walls", "", "walls send molecules off in random directions"},
+    {BoundaryGroup, "--flow", "L,R",
+     "flow boundaries: every L-th species-two molecule striking the left wall is carried to "
+     "the right wall, every R-th species-one molecule striking the right wall to the left "
+     "wall; each 0 (never) to 100; removes the wall, the hole and the tube",
+     "L,R with each a whole number from 0 to 100"},
+    {BoundaryGroup, "--no-collisions", "", "molecules pass through each other"},
+    {BoundaryGroup, "--mfp", "", "gather mean-free-path data and report it"},
+    {BoundaryGroup, "--tag", "I",
+     "tag molecule I, 0 to --molecules less 1, and report its free paths",
+     "a whole number from 0 to the --molecules count less 1"},
+};
+
+bool IsFlag(const OptionText& o) {
+    return o.typeName[0] == '\0';
+}
+
+// The help text of an option broken into lines that fit beside the option names.
+std::string Wrapped(std::string_view text, std::size_t width = 50) {
+    std::string out;
+    std::size_t lineLength = 0;
+    for (const std::string_view word : SplitAt(text, ' ')) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            out += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            out += ' ';
+            ++lineLength;
+        }
+        out += word;
+        lineLength += word.size();
+    }
+    return out;
+}
+
+// CLI11 words its parse errors for programmers; the user gets one line that names the
+// option and, where one applies, the range it accepts.
+std::string ExpectationOf(std::string_view option) {
+    for (const OptionText& o : Options)
+        if (option == o.name) return o.expects;
+    return {};
+}
+
+[[noreturn]] void RethrowParseError(const CLI::ParseError& e) {
+    const std::string what = e.what();
+    const std::string name = e.get_name();
+    if (name == "ExtrasError" || what.rfind("The following argument", 0) == 0) {
+        const std::size_t colon = what.find(':');
+        std::string extra = colon == std::string::npos ? what : what.substr(colon + 1);
+        extra.erase(0, extra.find_first_not_of(' '));
+        throw UsageError("unknown option or argument " + Quoted(extra) +
+                         "; see velmox-cli run --help");
+    }
+    const std::size_t flagValue = what.find(" was given a disallowed flag override");
+    if (flagValue != std::string::npos)
+        throw UsageError("--" + what.substr(0, flagValue) + ": takes no value");
+    const std::size_t colon = what.find(':');
+    if (what.rfind("--", 0) == 0 && colon != std::string::npos) {
+        const std::string option = what.substr(0, colon);
+        const std::string expectation = ExpectationOf(option);
+        const char* problem =
+            what.find("At Most") != std::string::npos
+                ? "given more than once"
+                : (what.find("missing") != std::string::npos ? "a value is required"
+                                                             : "not a valid value");
+        throw UsageError(option + ": " + problem +
+                         (expectation.empty() ? "" : "; expected " + expectation));
+    }
+    if (what == "A subcommand is required")
+        throw UsageError("nothing to do; use velmox-cli run --ticks N [options], or --help");
+    std::string line = what;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    throw UsageError(line);
+}
+
+SpeedWeightTable ToWeights(const std::string& option, const std::string& text) {
+    const std::string expectation = "10 comma-separated whole numbers from 0 to 1000";
+    const std::vector<std::string_view> fields = SplitAt(text, ',');
+    if (fields.size() != SpeedBins)
+        RejectValue(option, expectation + " (" + std::to_string(fields.size()) + " given)", text);
+    SpeedWeightTable table{};
+    for (std::size_t b = 0; b < fields.size(); ++b) {
+        const std::optional<std::int64_t> w = ToWholeNumber(fields[b]);
+        if (!w || *w < 0 || *w > 1000) RejectValue(option, expectation, text);
+        table[b] = static_cast<int>(*w);
+    }
+    return table;
+}
+
+// Checks the values in the order their ranges depend on each other: the radii before
+// the box, the box and the molecule count before what must fit in them.
+RunOptions Validate(const RawOptions& raw) {
+    RunOptions o;
+    const auto whole = [&](const char* name, std::int64_t low, std::int64_t high) {
+        const std::string* text = raw.Value(name);
+        return text ? std::optional<std::int64_t>(WholeInRange(name, *text, low, high))
+                    : std::nullopt;
+    };
+    const auto small = [&](const char* name, int low, int high) {
+        const std::optional<std::int64_t> v = whole(name, low, high);
+        return v ? std::optional<int>(static_cast<int>(*v)) : std::nullopt;
+    };
+
+    const std::string* ticks = raw.Value("--ticks");
+    if (ticks == nullptr) throw UsageError("--ticks: required, " + WholeRange(0, MaxTicks));
+    o.ticks = WholeInRange("--ticks", *ticks, 0, MaxTicks);
+    o.seed = whole("--seed", 0, std::numeric_limits<std::int64_t>::max());
+    o.every = whole("--every", 1, MaxTicks).value_or(0);
+    if (const std::string* dump = raw.Value("--dump")) {
+        if (dump->empty()) RejectValue("--dump", "a file name", *dump);
+        o.dump = *dump;
+    }
+    o.quiet = raw.Flag("--quiet");
+
+    o.radius = small("--radius", 1, MaxRadius);
+    o.radiusTwo = small("--radius-two", 1, MaxRadius);
+    const int largest = std::max(o.radius.value_or(5), o.radiusTwo.value_or(5));
+    if (const std::string* box = raw.Value("--box")) {
+        const int least = 2 * largest;
+        const std::string expectation =
+            "WIDTHxHEIGHT with each side " + WholeRange(least, MaxBoxSide) +
+            " (at least twice the larger interaction radius, " + std::to_string(largest) + ")";
+        std::vector<std::string_view> sides = SplitAt(*box, 'x');
+        if (sides.size() != 2) sides = SplitAt(*box, 'X');
+        if (sides.size() != 2) RejectValue("--box", expectation, *box);
+        const std::optional<std::int64_t> w = ToWholeNumber(sides[0]);
+        const std::optional<std::int64_t> h = ToWholeNumber(sides[1]);
+        if (!w || !h || *w < least || *h < least || *w > MaxBoxSide || *h > MaxBoxSide)
+            RejectValue("--box", expectation, *box);
+        o.width = static_cast<int>(*w);
+        o.height = static_cast<int>(*h);
+    }
+
+    o.molecules = small("--molecules", 1, MaxMolecules).value_or(50);
+    o.speciesOne = small("--species-one", 0, o.molecules);
+    o.oneSpecies = raw.Flag("--one-species");
+    if (const std::string* mass = raw.Value("--mass-two"))
+        o.massTwo = NumberInRange("--mass-two", *mass, 1.0, 1000.0);
+    o.gravity = small("--gravity", 0, 100);
+    if (const std::string* speed = raw.Value("--max-speed"))
+        o.maxSpeed = NumberInRange("--max-speed", *speed, 0.0, MaxSpeedLimit);
+    if (const std::string* w = raw.Value("--speed-weights"))
+        o.speedWeights = ToWeights("--speed-weights", *w);
+    if (const std::string* w = raw.Value("--speed-weights-two")) {
+        if (o.oneSpecies)
+            throw UsageError("--speed-weights-two: there is no species two with --one-species; "
+                             "got " +
+                             Quoted(*w));
+        o.speedWeightsTwo = ToWeights("--speed-weights-two", *w);
+    }
+
+    o.wall = raw.Flag("--wall");
+    o.hole = small("--hole", 0, o.height);
+    if (const std::string* x = raw.Value("--wall-x")) {
+        const int margin = 4 * largest;
+        if (o.width - margin < margin)
+            throw UsageError("--wall-x: no position fits in a box " + std::to_string(o.width) +
+                             " wide: a movable wall needs a box at least " +
+                             std::to_string(2 * margin) + " wide with interaction radius " +
+                             std::to_string(largest) + "; got " + Quoted(*x));
+        o.wallX = static_cast<int>(WholeInRange("--wall-x", *x, margin, o.width - margin));
+    }
+    o.tube = raw.Flag("--tube");
+    o.recirculate = raw.Flag("--recirculate");
+    o.freeWall = raw.Flag("--free-wall");
+    o.randomisingWalls = raw.Flag("--randomising-walls");
+    if (const std::string* flow = raw.Value("--flow")) {
+        const std::vector<std::string_view> nth = SplitAt(*flow, ',');
+        const std::string expectation = "L,R with each " + WholeRange(0, MaxFlowNth);
+        if (nth.size() != 2) RejectValue("--flow", expectation, *flow);
+        const std::optional<std::int64_t> left = ToWholeNumber(nth[0]);
+        const std::optional<std::int64_t> right = ToWholeNumber(nth[1]);
+        if (!left || !right || *left < 0 || *right < 0 || *left > MaxFlowNth || *right > MaxFlowNth)
+            RejectValue("--flow", expectation, *flow);
+        o.flow = std::array<int, 2>{static_cast<int>(*left), static_cast<int>(*right)};
+    }
+    o.noCollisions = raw.Flag("--no-collisions");
+    o.mfp = raw.Flag("--mfp");
+    o.tag = small("--tag", 0, o.molecules - 1);
+    return o;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string> args) {
+    CLI::App app{Description, "velmox-cli"};
+    app.set_version_flag("--version", std::string("velmox-cli ") + VELMOX_VERSION);
+    app.require_subcommand(1);
+    app.footer("Use velmox-cli run --help for the options of a run.");
+    CLI::App* run = app.add_subcommand("run", "set up a gas, run it and report its measurements");
+    run->footer(Footer);
+
+    RawOptions raw;
+    for (const OptionText& o : Options) {
+        CLI::Option* option =
+            IsFlag(o)
+                ? run->add_flag(o.name, raw.flags[o.name], Wrapped(o.help))->disable_flag_override()
+                : run->add_option(o.name, raw.values[o.name], Wrapped(o.help))
+                      ->type_name(o.typeName);
+        option->group(o.group);
+    }
+
+    CommandLine line;
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        line.action = CommandLine::Action::Help;
+        line.text = app.help();
+        return line;
+    } catch (const CLI::CallForAllHelp&) {
+        line.action = CommandLine::Action::Help;
+        line.text = app.help("", CLI::AppFormatMode::All);
+        return line;
+    } catch (const CLI::CallForVersion& e) {
+        line.action = CommandLine::Action::Version;
+        line.text = std::string(e.what()) + "\n";
+        return line;
+    } catch (const CLI::ParseError& e) {
+        RethrowParseError(e);
+    }
+
+    // Options that were not given are dropped, so Validate sees only what was typed.
+    for (const OptionText& o : Options)
+        if (!IsFlag(o) && run->count(o.name) == 0) raw.values.erase(o.name);
+    line.options = Validate(raw);
+    return line;
+}
+
+} // namespace velmox::cli

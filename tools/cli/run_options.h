@@ -1,0 +1,71 @@
+// The command line of velmox-cli: what a run is asked to set up, run and write.
+#pragma once
+
+#include "core/sim_state.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace velmox::cli {
+
+inline constexpr std::int64_t MaxTicks = 2147483647; // Time is a 32-bit count
+inline constexpr int MaxBoxSide = 32767;             // the box size is a 16-bit value
+inline constexpr int MaxSpeedLimit = 1000;           // pixels per tick
+inline constexpr int MaxFlowNth = 100;
+
+using SpeedWeightTable = std::array<int, SpeedBins>;
+
+// Everything `velmox-cli run` was given, already range-checked. Unset optional values
+// keep the program's own start-up values.
+struct RunOptions {
+    // The run.
+    std::int64_t ticks = 0;
+    std::optional<std::int64_t> seed; // calendar seconds; the real clock without it
+    std::int64_t every = 0;           // 0: only the final report
+    std::string dump;                 // CSV file of the molecules after the run, or empty
+    bool quiet = false;
+
+    // The gas.
+    int width = 500;
+    int height = 300;
+    int molecules = 50;
+    std::optional<int> speciesOne; // half of the molecules without it
+    bool oneSpecies = false;
+    std::optional<int> radius;
+    std::optional<int> radiusTwo;
+    std::optional<double> massTwo;
+    std::optional<int> gravity;
+    std::optional<double> maxSpeed;
+    std::optional<SpeedWeightTable> speedWeights;
+    std::optional<SpeedWeightTable> speedWeightsTwo;
+
+    // Boundaries and switches.
+    bool wall = false;
+    std::optional<int> hole;  // hole height in pixels, about the middle
+    std::optional<int> wallX; // x of the dividing wall
+    bool tube = false;
+    bool recirculate = false;
+    bool freeWall = false;
+    bool randomisingWalls = false;
+    std::optional<std::array<int, 2>> flow; // FlowNthLeft, FlowNthRight
+    bool noCollisions = false;
+    bool mfp = false;
+    std::optional<int> tag;
+};
+
+// What the command line asks for: a run, or a text to print (help or version).
+struct CommandLine {
+    enum class Action { Run, Help, Version };
+    Action action = Action::Run;
+    std::string text;
+    RunOptions options;
+};
+
+// Parses the arguments after the program name. A wrong or out-of-range option throws
+// UsageError with one line that names the option, the range and the value given.
+CommandLine ParseCommandLine(std::span<const std::string> args);
+
+} // namespace velmox::cli

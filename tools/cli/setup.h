@@ -1,0 +1,14 @@
+// Putting the gas a command line asks for into the program-wide state.
+#pragma once
+
+#include "run_options.h"
+
+namespace velmox::cli {
+
+// Starts from the program's start state, gives the box its size as the window's first
+// size does (placing a first gas), applies the options in the order the window program's
+// commands would be used (so that dependent switches follow each other as they do there)
+// and resets the gas. The reset seeds from the current host's clock.
+void ApplySetup(const RunOptions& options);
+
+} // namespace velmox::cli
