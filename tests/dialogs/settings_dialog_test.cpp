@@ -170,17 +170,13 @@ TEST_F(ParameterDialogs, ASecondOpeningDoesNothingAndTheRunStaysStopped) {
 TEST_F(ParameterDialogs, TheKeyboardWorksInTheParametersDialogThroughTheLoop) {
     const WindowHandle dialog = OpenSettings();
     testing::PressKeys(dialog, "Alt+G"); // the gravity label's mnemonic: focus to its bar
-    int exitCode = 0;
-    while (RunLoopPass(exitCode) == LoopPass::Message) {
-    }
+    DrainThroughLoop();
     EXPECT_EQ(testing::DialogFocus(dialog), GetDlgItem(dialog, 15));
     testing::PressKeys(dialog, "Right");
-    while (RunLoopPass(exitCode) == LoopPass::Message) {
-    }
+    DrainThroughLoop();
     EXPECT_EQ(Sim.GravitySetting, 1);
     testing::PressKeys(dialog, "Escape");
-    while (RunLoopPass(exitCode) == LoopPass::Message) {
-    }
+    DrainThroughLoop();
     EXPECT_EQ(Sim.ParametersOpen, 0) << "Escape cancels";
     EXPECT_EQ(Sim.GravitySetting, 0);
 }
@@ -294,15 +290,12 @@ TEST_F(SpeedDialog, OneBinOnlyPutsEveryMoleculeBelowATenthOfTheTopSpeed) {
 
 TEST_F(SpeedDialog, TheKeyboardWorksInTheSpeedDialogThroughTheLoop) {
     const WindowHandle dialog = OpenSpeeds();
-    int exitCode = 0;
     testing::PressKeys(dialog, "Alt+3"); // the bin label's mnemonic: focus to its bar
-    while (RunLoopPass(exitCode) == LoopPass::Message) {
-    }
+    DrainThroughLoop();
     EXPECT_EQ(testing::DialogFocus(dialog), GetDlgItem(dialog, 203));
     const int before = Sim.SpeedWeights[0][3];
     testing::PressKeys(dialog, "Up");
-    while (RunLoopPass(exitCode) == LoopPass::Message) {
-    }
+    DrainThroughLoop();
     EXPECT_EQ(Sim.SpeedWeights[0][3], std::min(before + 10, 1000));
 }
 

@@ -68,6 +68,17 @@ class AppTest : public ::testing::Test {
         if (Sim.ReinitPending != 0) ResetGas();
     }
 
+    // Handles what is queued through the program's loop (dialogs with keyboard handling
+    // get their messages first), without waiting once the queue is empty.
+    static void DrainThroughLoop() {
+        platform::testing::ProcessToolkitEvents();
+        platform::Message m;
+        int exitCode = 0;
+        for (int guard = 0; guard < 10000 && platform::PeekMessage(m, platform::PM_NOREMOVE);
+             ++guard)
+            RunLoopPass(exitCode);
+    }
+
     // Sends a command straight to the main window, then handles what it posted.
     static void Command(int command) {
         platform::SendMessage(MainWindow, platform::WM_COMMAND,
