@@ -1,6 +1,8 @@
 // A tick allocates nothing: every global allocation is counted while ticks run.
 //
 // This test replaces the global allocation functions, so it is a program of its own.
+#include "support/counting_allocator.h"
+
 #include "core/host.h"
 #include "core/run_tick.h"
 #include "core/scenarios.h"
@@ -8,41 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long> Allocations{0};
-}
-
-// The replacements pair malloc with free; g++ cannot see that through inlining and
-// warns about a mismatch that is not there.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    ++Allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace velmox {
 namespace {
@@ -59,12 +27,12 @@ TEST_P(TickAllocation, RunningTicksAllocatesNothing) {
     Sim.PressureInfoOpen = Sim.EntropyInfoOpen = Sim.TimeViewerOpen = 1;
     RunTick(); // anything the first call might set up is not counted
     host.ClearEvents();
-    const long before = Allocations.load();
+    const long before = test::Allocations.load();
     for (int t = 0; t < 200; ++t) {
         RunTick();
         host.ClearEvents();
     }
-    EXPECT_EQ(Allocations.load() - before, 0);
+    EXPECT_EQ(test::Allocations.load() - before, 0);
     SetHost(nullptr);
     ProgramStartState();
 }
