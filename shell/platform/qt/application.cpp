@@ -28,6 +28,8 @@ char* DefaultArgv[] = {DefaultName, nullptr};
 void Start(int& argc, char** argv) {
     if (QCoreApplication::instance() != nullptr) return;
     Application = std::make_unique<QApplication>(argc, argv);
+    // Lets the desktop match the windows with the installed launcher and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmox"));
     // Windows end only through the program's own close handling.
     QApplication::setQuitOnLastWindowClosed(false);
     // A program that ends without ShutDown still takes its windows and the toolkit down
