@@ -2,15 +2,13 @@
 // runner, so that each scenario is defined once.
 #pragma once
 
+#include "box_size.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace velmox {
-
-// Sets the box size as an accepted resize of the main window does: the wall in the
-// middle and a hole 20 pixels high about the middle. The gas is not reset.
-void SetBoxSize(int width, int height);
 
 // A boundary configuration, with the switches as the menu commands leave them.
 struct Scenario {

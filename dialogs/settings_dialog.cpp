@@ -3,9 +3,10 @@
 #include "core/regions.h"
 #include "core/sim_state.h"
 #include "core/speed_tables.h"
-#include "dialogs/dialog_helpers.h"
 #include "dialogs/parameter_rules.h"
+#include "dialogs/scroll_moves.h"
 #include "shell/box_render.h"
+#include "shell/main_menu.h"
 #include "shell/platform/controls.h"
 #include "shell/platform/dialog.h"
 #include "shell/platform/message_box.h"
@@ -151,7 +152,7 @@ void Close(WindowHandle dialog) {
     }
     if (Sim.DrawnRadiusOne != S.drawnOne || Sim.DrawnRadiusTwo != S.drawnTwo) {
         BuildSprites();
-        RepaintBox();
+        RepaintBoxNow();
     }
     if (Sim.InteractionRadiusOne != S.interactionOne ||
         Sim.InteractionRadiusTwo != S.interactionTwo)

@@ -1,9 +1,9 @@
 #include "dialogs/small_dialogs.h"
 
 #include "core/sim_state.h"
-#include "dialogs/dialog_helpers.h"
 #include "dialogs/numeric_fields.h"
 #include "files/settings_files.h"
+#include "shell/main_menu.h"
 #include "shell/platform/controls.h"
 #include "shell/platform/dialog.h"
 #include "shell/platform/message_box.h"
@@ -60,8 +60,8 @@ LResult GridSizeProcedure(WindowHandle dialog, std::uint32_t message, WParam wPa
         // The grid switches with the new counts while the dialog stays open.
         if (TakeGridCounts(dialog)) {
             Sim.GridOn = Sim.GridOn != 0 ? 0 : 1;
-            CheckMainMenuItem(GridItem, Sim.GridOn != 0);
-            RepaintBox();
+            SetMenuCheck(GridItem, Sim.GridOn != 0);
+            RepaintBoxNow();
         }
         return 1;
     case GridXLabel:
@@ -122,7 +122,7 @@ LResult StepNProcedure(WindowHandle dialog, std::uint32_t message, WParam wParam
         Sim.StepsLeft = ClampTo16(ReadNumericField(dialog, StepsField, Sim.StepsLeft), 0, MaxSteps);
         Sim.StepCount = Sim.StepsLeft;
         if (Sim.StepsLeft != 0) {
-            SetMainMenuText(RunItem, "&Stop");
+            SetMenuText(RunItem, "&Stop");
             Sim.Running = 0;
         }
         EndDialog(dialog, 1);

@@ -2,7 +2,6 @@
 
 #include "core/sim_state.h"
 #include "core/speed_tables.h"
-#include "dialogs/dialog_helpers.h"
 #include "shell/platform/controls.h"
 #include "shell/platform/dialog.h"
 #include "shell/platform/message_box.h"

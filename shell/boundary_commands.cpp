@@ -4,6 +4,7 @@
 #include "dialogs/small_dialogs.h"
 #include "shell/box_render.h"
 #include "shell/command_ids.h"
+#include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
 #include "shell/platform/message_box.h"

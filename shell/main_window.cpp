@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "core/box_size.h"
 #include "core/reset.h"
 #include "core/sim_state.h"
 #include "shell/box_render.h"
@@ -35,10 +36,6 @@ WindowHandle CreateMainWindow() {
     return MainWindow;
 }
 
-void RepaintBoxNow() {
-    if (MainWindow) SendMessage(MainWindow, WM_PAINT, 0, 0);
-}
-
 namespace {
 
 // The box takes its size from the window, and every accepted size places the gas
@@ -65,13 +62,7 @@ void OnSize(WParam kind, LParam size) {
         Sim.StepsLeft = 0;
         return;
     }
-    Sim.BoxSizeTaken = 1;
-    Sim.ClientWidth = static_cast<std::int16_t>(width);
-    Sim.ClientHeight = static_cast<std::int16_t>(height);
-    Sim.WallX = static_cast<std::int16_t>(width / 2);
-    Sim.WallPosition = Sim.WallX;
-    Sim.HoleTop = static_cast<std::int16_t>(static_cast<int>(height) / 2 - 10);
-    Sim.HoleBottom = static_cast<std::int16_t>(static_cast<int>(height) / 2 + 10);
+    SetBoxSize(static_cast<int>(width), static_cast<int>(height));
     ResetGas();
 }
 

@@ -23,8 +23,4 @@ platform::WindowHandle CreateMainWindow();
 platform::LResult MainWindowProc(platform::WindowHandle window, std::uint32_t message,
                                  platform::WParam wParam, platform::LParam lParam);
 
-// Sends the paint message straight to the main window: the whole box is redrawn before
-// this returns.
-void RepaintBoxNow();
-
 } // namespace velmox

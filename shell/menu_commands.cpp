@@ -1,23 +1,12 @@
 #include "shell/menu_commands.h"
 
 #include "shell/command_ids.h"
-#include "shell/platform/menu.h"
 #include "shell/platform/message_box.h"
 #include "shell/shell_state.h"
 
 namespace velmox {
 
 using namespace platform;
-
-void SetMenuCheck(int item, bool checked) {
-    CheckMenuItem(GetMenu(MainWindow), static_cast<unsigned>(item),
-                  MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-}
-
-void SetMenuGrey(int item, bool grey) {
-    EnableMenuItem(GetMenu(MainWindow), static_cast<unsigned>(item),
-                   MF_BYCOMMAND | (grey ? MF_GRAYED : MF_ENABLED));
-}
 
 void ToggleSwitch(Flag& flag, int item) {
     flag = flag != 0 ? 0 : 1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/sim_state.h"
+#include "shell/main_menu.h"
 #include "shell/platform/types.h"
 
 namespace velmox {
@@ -11,9 +12,6 @@ namespace velmox {
 // then passes it to the default handling).
 bool HandleCommand(int command, platform::LParam lParam);
 
-// The main menu's check mark and grey state of an item.
-void SetMenuCheck(int item, bool checked);
-void SetMenuGrey(int item, bool grey);
 // Flips a switch and the check mark of its item.
 void ToggleSwitch(Flag& flag, int item);
 // Asks the Yes/No question captioned "VELMOX" on the main window; true for Yes.

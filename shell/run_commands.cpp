@@ -5,6 +5,7 @@
 #include "dialogs/settings_dialog.h"
 #include "dialogs/small_dialogs.h"
 #include "shell/command_ids.h"
+#include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
 #include "shell/platform/common_dialogs.h"
@@ -26,8 +27,7 @@ namespace {
 // progress is cancelled instead, keeping its remaining ticks for the Step N dialog.
 void RunOrStop() {
     const bool starting = Sim.Running == 0 && Sim.StepsLeft == 0;
-    ModifyMenu(GetMenu(MainWindow), command::Run, MF_BYCOMMAND | MF_STRING, command::Run,
-               starting ? "&Stop" : "&Run");
+    SetMenuText(command::Run, starting ? "&Stop" : "&Run");
     // The run ends modify mode: the dialog does it itself when it is open.
     if (Sim.MoleculeInfoOpen != 0 && MoleculeInfoWindow)
         SendMessage(MoleculeInfoWindow, WM_COMMAND, 1, 0);

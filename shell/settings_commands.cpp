@@ -3,6 +3,7 @@
 #include "files/settings_files.h"
 #include "shell/box_render.h"
 #include "shell/colours.h"
+#include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/platform/common_dialogs.h"
 #include "shell/platform/message_box.h"

@@ -5,6 +5,7 @@
 #include "dialogs/speed_dialog.h"
 #include "shell/box_render.h"
 #include "shell/command_ids.h"
+#include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
 #include "shell/mouse_modes.h"

@@ -6,6 +6,7 @@
 #include "core/verify_regions.h"
 #include "files/settings_files.h"
 #include "shell/command_ids.h"
+#include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/mouse_modes.h"
 #include "shell/platform/controls.h"

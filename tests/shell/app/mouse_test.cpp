@@ -5,6 +5,7 @@
 
 #include "core/regions.h"
 #include "shell/command_ids.h"
+#include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/mouse_modes.h"
 

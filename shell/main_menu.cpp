@@ -1,0 +1,31 @@
+#include "shell/main_menu.h"
+
+#include "shell/platform/menu.h"
+#include "shell/platform/message_queue.h"
+#include "shell/platform/messages.h"
+#include "shell/shell_state.h"
+
+namespace velmox {
+
+using namespace platform;
+
+void SetMenuCheck(int item, bool checked) {
+    CheckMenuItem(GetMenu(MainWindow), static_cast<unsigned>(item),
+                  MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void SetMenuGrey(int item, bool grey) {
+    EnableMenuItem(GetMenu(MainWindow), static_cast<unsigned>(item),
+                   MF_BYCOMMAND | (grey ? MF_GRAYED : MF_ENABLED));
+}
+
+void SetMenuText(int item, std::string_view text) {
+    ModifyMenu(GetMenu(MainWindow), static_cast<unsigned>(item), MF_BYCOMMAND | MF_STRING,
+               static_cast<unsigned>(item), text);
+}
+
+void RepaintBoxNow() {
+    if (MainWindow) SendMessage(MainWindow, WM_PAINT, 0, 0);
+}
+
+} // namespace velmox

@@ -1,0 +1,19 @@
+// The main window's menu and box as the commands and dialogs change them: check marks,
+// grey items, item texts, and a repaint of the whole box at once.
+#pragma once
+
+#include <string_view>
+
+namespace velmox {
+
+// The check mark and grey state of the main menu's item with that command number.
+void SetMenuCheck(int item, bool checked);
+void SetMenuGrey(int item, bool grey);
+// Replaces the text of the main menu's item, which keeps its command number.
+void SetMenuText(int item, std::string_view text);
+
+// Sends the paint message straight to the main window: the whole box is redrawn before
+// this returns. Nothing before the window exists.
+void RepaintBoxNow();
+
+} // namespace velmox
