@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the release configuration and starts VELMOX.
+# Sets up the machine, builds the release configuration of the window program and
+# starts VELMOX in the current directory.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+here="$(cd "$(dirname "$0")/.." && pwd)"
 
-scripts/setup.sh
+"$here/scripts/setup.sh"
 
-cmake --preset release >/dev/null
-cmake --build --preset release --parallel "$(nproc)"
+cmake -S "$here" --preset release >/dev/null
+cmake --build "$here/build/release" --target velmox --parallel "$(nproc)"
 
-if [[ -x build/release/shell/velmox ]]; then
-    exec build/release/shell/velmox "$@"
-fi
-# Until the window program exists, run the command-line runner on the default gas.
-exec build/release/tools/cli/velmox-cli run --ticks 10000 "$@"
+exec "$here/build/release/shell/velmox" "$@"
