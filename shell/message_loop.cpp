@@ -3,6 +3,7 @@
 #include "core/reset.h"
 #include "core/run_tick.h"
 #include "core/sim_state.h"
+#include "shell/main_menu.h"
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
 #include "shell/run_pace.h"
@@ -44,7 +45,11 @@ LoopPass RunLoopPass(int& exitCode) {
         if (wait > 0) {
             WaitMessageFor(wait);
         } else {
+            const bool stepping = Sim.StepsLeft > 0;
             RunTick();
+            // The last tick of a step request puts "&Run" back; a run that goes on
+            // underneath (Step One tick while running) still reads "&Stop".
+            if (stepping && Sim.StepsLeft == 0) ShowRunItem();
             Pacer.TickRan(now);
             pass = LoopPass::Tick;
         }

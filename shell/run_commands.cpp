@@ -23,11 +23,9 @@ using namespace platform;
 
 namespace {
 
-// Run or stop: the item's text says what the next choice will do. A step request in
-// progress is cancelled instead, keeping its remaining ticks for the Step N dialog.
+// Run or stop. A step request in progress is cancelled instead, keeping its remaining
+// ticks for the Step N dialog; the item's text then says what the next choice will do.
 void RunOrStop() {
-    const bool starting = Sim.Running == 0 && Sim.StepsLeft == 0;
-    SetMenuText(command::Run, starting ? "&Stop" : "&Run");
     // The run ends modify mode: the dialog does it itself when it is open.
     if (Sim.MoleculeInfoOpen != 0 && MoleculeInfoWindow)
         SendMessage(MoleculeInfoWindow, WM_COMMAND, 1, 0);
@@ -39,6 +37,7 @@ void RunOrStop() {
     } else {
         Sim.Running = Sim.Running != 0 ? 0 : 1;
     }
+    ShowRunItem();
 }
 
 // One more tick; a step request in progress gives up its remaining ticks.
@@ -82,7 +81,9 @@ bool HandleRunCommand(int command) {
         return true;
     case command::StepN:
         if (RunRefused()) return true;
+        // Cancel, or Go with 0, ends a request still running.
         if (RunStepNDialog() == 0) Sim.StepsLeft = 0;
+        ShowRunItem();
         return true;
     case command::About:
         AboutBox(MainWindow);
