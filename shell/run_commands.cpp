@@ -110,8 +110,14 @@ bool HandleRunCommand(int command) {
         StartModifyMode();
         return true;
     case command::Parameters:
-        // The dialog opens stopped; a second one is never opened.
+        // The dialog opens stopped, whatever was running: its bars write the counts live,
+        // and a tick with a lowered count breaks the regions. A step request ends as if
+        // it had finished; a run stops. A second dialog is never opened.
         if (Sim.ParametersOpen != 0) return true;
+        if (Sim.StepsLeft != 0) {
+            Sim.StepsLeft = 0;
+            ShowRunItem();
+        }
         if (Sim.Running != 0) SendMessage(MainWindow, WM_COMMAND, command::Run, 0);
         OpenSettingsDialog();
         return true;

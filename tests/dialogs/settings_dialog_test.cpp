@@ -167,6 +167,55 @@ TEST_F(ParameterDialogs, ASecondOpeningDoesNothingAndTheRunStaysStopped) {
     Settle();
 }
 
+TEST_F(ParameterDialogs, TheGasStandsStillWhileTheDialogIsOpenWhateverStartedIt) {
+    struct Case {
+        const char* how;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"Step N ticks",
+         [] {
+             testing::ScriptModalDialog({[](WindowHandle d) {
+                 SetDlgItemText(d, 99, "500");
+                 testing::Click(d, IDOK);
+             }});
+             Command(command::StepN);
+         }},
+        {"Run", [] { Command(command::Run); }},
+        {"Step One tick during a run",
+         [] {
+             Command(command::Run);
+             Command(command::StepOne);
+         }},
+    };
+    for (const Case& c : cases) {
+        c.start();
+        ASSERT_TRUE(Sim.Running != 0 || Sim.StepsLeft != 0) << c.how;
+        const WindowHandle dialog = OpenSettings();
+        ASSERT_EQ(Sim.StepsLeft, 0) << c.how;
+        ASSERT_EQ(Sim.Running, 0) << c.how;
+        EXPECT_EQ(MenuText(command::Run), "&Run") << c.how;
+
+        // One click on the left arrow of Total Molecules, then the loop runs on.
+        testing::ClearMessageBoxLog();
+        const int molecules = Sim.MoleculeCount;
+        ASSERT_TRUE(testing::PressScrollBar(dialog, 10, testing::ScrollPart::LineUp));
+        Settle();
+        ASSERT_EQ(Sim.MoleculeCount, molecules - 1) << c.how;
+        const std::int32_t time = Sim.Time;
+        EXPECT_EQ(RunPasses(50), 0) << c.how;
+        for (const int refused : {command::Run, command::StepOne, command::StepN})
+            Command(refused);
+        EXPECT_EQ(RunPasses(50), 0) << c.how;
+        EXPECT_EQ(Sim.Time, time) << c.how;
+        EXPECT_EQ(testing::BeepCount(), 3) << c.how << ": Run and both steps are refused";
+        EXPECT_TRUE(testing::MessageBoxesShown().empty()) << c.how << ": " << LastBoxText();
+        testing::Click(dialog, IDCANCEL);
+        Settle();
+        testing::StopScriptingDialogs();
+    }
+}
+
 TEST_F(ParameterDialogs, TheKeyboardWorksInTheParametersDialogThroughTheLoop) {
     const WindowHandle dialog = OpenSettings();
     testing::PressKeys(dialog, "Alt+G"); // the gravity label's mnemonic: focus to its bar
