@@ -169,7 +169,13 @@ void Cancel(WindowHandle dialog) {
     Sim.SpeciesOneCount = S.speciesOne;
     Sim.SpeciesTwoMass = S.mass;
     Sim.GravitySetting = S.gravity;
-    Sim.ConfiguredCount = Sim.MoleculeCount;
+    if (S.openedEmpty) {
+        // The box was empty (every molecule had left through the tube) and stays so;
+        // the exit times of the molecules that left stay for the export.
+        Sim.MoleculeCount = 0;
+    } else {
+        Sim.ConfiguredCount = Sim.MoleculeCount;
+    }
     Finish(dialog);
 }
 

@@ -153,6 +153,21 @@ TEST_F(ParameterDialogs, OpeningAfterEveryMoleculeLeftShowsOneAndOkPlacesAFreshG
     EXPECT_LE(Mol.X[0], Sim.ClientWidth) << "a molecule, not an exit time";
 }
 
+TEST_F(ParameterDialogs, CancelAfterEveryMoleculeLeftLeavesTheBoxEmpty) {
+    Sim.MoleculeCount = 0; // all 50 left through the tube; their exit times are kept
+    Mol.X[0] = 1234.0;
+    const WindowHandle dialog = OpenSettings();
+    EXPECT_EQ(Text(dialog, 20), "1");
+    Scroll(dialog, WM_HSCROLL, 10, SB_LINEDOWN);
+    testing::Click(dialog, IDCANCEL);
+    Settle();
+    EXPECT_EQ(Sim.ParametersOpen, 0);
+    EXPECT_EQ(Sim.MoleculeCount, 0) << "no exit time becomes a molecule";
+    EXPECT_EQ(Sim.ConfiguredCount, 50) << "the exit times still count";
+    EXPECT_EQ(Mol.X[0], 1234.0);
+    EXPECT_EQ(Sim.ReinitPending, 0);
+}
+
 TEST_F(ParameterDialogs, ASecondOpeningDoesNothingAndTheRunStaysStopped) {
     Command(command::Run);
     const WindowHandle dialog = OpenSettings();
