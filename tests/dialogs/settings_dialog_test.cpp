@@ -153,6 +153,25 @@ TEST_F(ParameterDialogs, OpeningAfterEveryMoleculeLeftShowsOneAndOkPlacesAFreshG
     EXPECT_LE(Mol.X[0], Sim.ClientWidth) << "a molecule, not an exit time";
 }
 
+TEST_F(ParameterDialogs, AfterTheTubeEmptiedTheBoxSpeciesOneStaysWithinTheTotal) {
+    Sim.MoleculeCount = 0; // all left; the species-one count is still the 25 of the start
+    ASSERT_EQ(Sim.SpeciesOneCount, 25);
+    const WindowHandle dialog = OpenSettings();
+    EXPECT_EQ(Text(dialog, 26), "1");
+    EXPECT_EQ(GetScrollPos(GetDlgItem(dialog, 16), SB_CTL), 1000);
+    for (const int total : {2, 55}) {
+        Scroll(dialog, WM_HSCROLL, 10, SB_THUMBPOSITION, total);
+        EXPECT_EQ(Sim.SpeciesOneCount, total);
+        EXPECT_EQ(Text(dialog, 26), std::to_string(total));
+    }
+    Scroll(dialog, WM_HSCROLL, 16, SB_LINEUP); // the share moves down from the whole
+    EXPECT_EQ(Sim.SpeciesOneCount, 54);
+    testing::Click(dialog, IDOK);
+    Settle();
+    EXPECT_EQ(Sim.MoleculeCount, 55);
+    EXPECT_EQ(Sim.SpeciesOneCount, 54);
+}
+
 TEST_F(ParameterDialogs, CancelAfterEveryMoleculeLeftLeavesTheBoxEmpty) {
     Sim.MoleculeCount = 0; // all 50 left through the tube; their exit times are kept
     Mol.X[0] = 1234.0;
