@@ -142,6 +142,16 @@ bool SaveHelpWindowImage(const std::string& path);
 // Pictures and fit.
 // Saves the window as the toolkit paints it, controls included, as PNG.
 bool SaveWindowImage(WindowHandle window, const std::string& path);
+// A window as the toolkit paints it (menu bar, controls and any frame the layer draws
+// included), or one control of a dialog: the size and the pixels row by row.
+struct WindowImage {
+    int width = 0, height = 0;
+    std::vector<Colour> pixels;
+    // The pixel at (x, y); 0xFFFFFFFF outside.
+    Colour At(int x, int y) const;
+};
+WindowImage GrabWindow(WindowHandle window);
+WindowImage GrabControl(WindowHandle dialog, int id);
 // Controls whose text is wider than they can show in the dialog's font.
 struct TextOverflow {
     int id = 0;

@@ -24,6 +24,9 @@ inline constexpr std::uint32_t WS_SYSMENU = 0x00000010;
 inline constexpr std::uint32_t WS_THICKFRAME = 0x00000020; // the user may resize it
 inline constexpr std::uint32_t WS_MINIMIZEBOX = 0x00000040;
 inline constexpr std::uint32_t WS_MAXIMIZEBOX = 0x00000080;
+// A dialog frame around the client area. Without a caption the desktop draws no frame
+// for the window, so the layer draws this one itself, within the outer size.
+inline constexpr std::uint32_t WS_DLGFRAME = 0x00000100;
 inline constexpr std::uint32_t WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
@@ -46,6 +49,9 @@ inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
 inline constexpr int SM_CXFRAME = 2;
 inline constexpr int SM_CYFRAME = 3;
+// Width and height of the dialog frame the layer draws (WS_DLGFRAME without a caption).
+inline constexpr int SM_CXDLGFRAME = 7;
+inline constexpr int SM_CYDLGFRAME = 8;
 
 struct WindowClass {
     std::uint32_t style = 0;

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
@@ -137,13 +138,19 @@ void FrameWidget::SetMenuBar(QMenuBar* bar) {
     layout()->setMenuBar(bar);
 }
 
+void FrameWidget::SetDrawnFrame(int width) {
+    drawnFrame_ = std::max(0, width);
+    layout()->setContentsMargins(drawnFrame_, drawnFrame_, drawnFrame_, drawnFrame_);
+    update();
+}
+
 QSize FrameWidget::OuterSizeFor(int clientWidth, int clientHeight) const {
     int bar = 0;
     if (menuBar_ != nullptr) {
         bar = menuBar_->heightForWidth(clientWidth);
         if (bar < 0) bar = menuBar_->sizeHint().height();
     }
-    return {clientWidth, clientHeight + bar};
+    return {clientWidth + 2 * drawnFrame_, clientHeight + bar + 2 * drawnFrame_};
 }
 
 void FrameWidget::SetOuterSize(int width, int height) {
@@ -189,6 +196,19 @@ std::uintptr_t FrameWidget::SizingKind() const {
     if (isMinimized()) return SIZE_MINIMIZED;
     if (isMaximized()) return SIZE_MAXIMIZED;
     return SIZE_RESTORED;
+}
+
+void FrameWidget::paintEvent(QPaintEvent* event) {
+    if (drawnFrame_ == 0) return;
+    // A dark outline with a raised edge inside it, in the colours of the desktop's
+    // palette, so the window stands out from whatever lies beneath.
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    painter.fillRect(event->rect(), colours.color(QPalette::Window));
+    const QRect outer = rect();
+    painter.setPen(colours.color(QPalette::Shadow));
+    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+    if (drawnFrame_ > 1) qDrawShadePanel(&painter, outer.adjusted(1, 1, -1, -1), colours, false, 1);
 }
 
 void FrameWidget::closeEvent(QCloseEvent* event) {

@@ -36,6 +36,10 @@ class FrameWidget : public QWidget {
     ClientWidget* Client() const { return client_; }
     QMenuBar* MenuBar() const { return menuBar_; }
     void SetMenuBar(QMenuBar* bar);
+    // Draws a dialog frame of that width around the menu bar and client area, for a
+    // window the desktop draws no frame for.
+    void SetDrawnFrame(int width);
+    int DrawnFrame() const { return drawnFrame_; }
     // The outer size (menu bar included) for a client area of the given size.
     QSize OuterSizeFor(int clientWidth, int clientHeight) const;
     void SetOuterSize(int width, int height);
@@ -47,6 +51,7 @@ class FrameWidget : public QWidget {
     std::uintptr_t SizingKind() const;
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -56,6 +61,7 @@ class FrameWidget : public QWidget {
     WindowHandle window_;
     bool resizable_;
     bool wasMinimised_ = false;
+    int drawnFrame_ = 0;
     ClientWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     QTimer frameTimer_;

@@ -156,6 +156,8 @@ WindowHandle CreateWindow(std::string_view className, std::string_view caption, 
         menu->window = handle;
         record.frame->SetMenuBar(qt::BuildMenuBar(record.frame, *menu, handle));
     }
+    if ((style & WS_DLGFRAME) != 0 && (style & WS_CAPTION) == 0)
+        record.frame->SetDrawnFrame(GetSystemMetrics(SM_CXDLGFRAME));
     record.frame->setWindowTitle(QString::fromStdString(record.caption));
     if (windowClass.icon != nullptr) SetWindowIcon(handle, windowClass.icon);
 
@@ -362,6 +364,9 @@ int GetSystemMetrics(int index) {
     case SM_CXFRAME:
     case SM_CYFRAME:
         return 4;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME:
+        return 3;
     default:
         return 0;
     }
