@@ -264,6 +264,38 @@ TEST_F(ParameterDialogs, TheKeyboardWorksInTheParametersDialogThroughTheLoop) {
     EXPECT_EQ(Sim.GravitySetting, 0);
 }
 
+TEST_F(ParameterDialogs, TheFocusedScrollBarShowsItHasTheFocus) {
+    struct Case {
+        int command;
+        int bar, other;              // two scroll bars
+        const char *toBar, *toOther; // the mnemonics that move the focus to them
+    };
+    const Case cases[] = {{command::Parameters, 15, 16, "Alt+G", "Alt+S"},
+                          {command::InitialSpeeds, 203, 207, "Alt+3", "Alt+7"}};
+    for (const Case& c : cases) {
+        Command(c.command);
+        const WindowHandle dialog =
+            c.command == command::Parameters ? ParametersWindow : SpeedDialogWindow;
+        ASSERT_TRUE(dialog);
+        testing::PressKeys(dialog, c.toOther);
+        DrainThroughLoop();
+        ASSERT_EQ(testing::DialogFocus(dialog), GetDlgItem(dialog, c.other));
+        const testing::WindowImage without = testing::GrabControl(dialog, c.bar);
+        testing::PressKeys(dialog, c.toBar);
+        DrainThroughLoop();
+        ASSERT_EQ(testing::DialogFocus(dialog), GetDlgItem(dialog, c.bar));
+        const testing::WindowImage with = testing::GrabControl(dialog, c.bar);
+        ASSERT_EQ(with.width, without.width);
+        EXPECT_NE(with.pixels, without.pixels) << c.bar << " looks the same with the focus";
+        testing::PressKeys(dialog, c.toOther);
+        DrainThroughLoop();
+        EXPECT_EQ(testing::GrabControl(dialog, c.bar).pixels, without.pixels)
+            << c.bar << " still looks focused";
+        testing::PressKeys(dialog, "Escape");
+        DrainThroughLoop();
+    }
+}
+
 class SpeedDialog : public ParameterDialogs {
   protected:
     static WindowHandle OpenSpeeds() {
