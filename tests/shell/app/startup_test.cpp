@@ -60,13 +60,19 @@ TEST_F(StartUp, TheMenuBarHasItsPopupsAndInitialStates) {
               (std::vector<std::string>{"&File", "&Set Up", "&Boundaries", "&Data", "&Run",
                                         "&Options", "&Info", "&Help"}));
     for (const int item : {command::Collisions, command::TwoSpecies, command::SystemHog,
-                           command::RescaleMaxSpeed, command::PlainTextExport, command::Pace30})
+                           command::RescaleMaxSpeed, command::PlainTextExport, command::Pace60})
         EXPECT_TRUE(Checked(item)) << item;
     for (const int item :
          {command::MfpData, command::ClearMfpData, command::TaggedHistory, command::TrackIt})
         EXPECT_TRUE(Grey(item)) << item;
-    for (const int item : {command::TagOne, command::SylkExport, command::PaceMaximum})
+    for (const int item :
+         {command::TagOne, command::SylkExport, command::Pace30, command::PaceMaximum})
         EXPECT_FALSE(Checked(item)) << item;
+}
+
+TEST_F(StartUp, TheRunStartsAtSixtyTicksASecond) {
+    EXPECT_EQ(PaceTicksPerSecond[Pacer.Pace()], 60);
+    EXPECT_TRUE(Checked(command::Pace30 + Pacer.Pace())) << "the pace and its check mark agree";
 }
 
 class StartUpWithFiles : public AppTest {
