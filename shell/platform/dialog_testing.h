@@ -55,6 +55,9 @@ bool Click(WindowHandle dialog, int id);
 // A left click at a client position of the dialog, received by whatever takes the
 // mouse there (frames and group boxes do not). Returns the control hit, if any.
 WindowHandle ClickAt(WindowHandle dialog, int x, int y);
+// Makes the window the active one, as a click on it does, and waits (a second at most)
+// until the toolkit says so; false if it did not become active.
+bool ActivateWindow(WindowHandle window);
 // Keys as the user presses them, to the widget with the focus in the dialog, in the
 // toolkit's notation: "Tab", "Shift+Tab", "Alt+M", "Return", "Escape", "Down",
 // "PageUp", "Home", "m", "Space".

@@ -66,6 +66,7 @@ void RequestClose(WindowHandle window);
 struct MenuBarItem {
     bool exists = false;
     std::string text;
+    std::string shortcut; // as "Ctrl+R"; empty for none
     bool checked = false;
     bool enabled = false;
 };

@@ -203,6 +203,14 @@ WindowHandle ClickAt(WindowHandle dialog, int x, int y) {
     return control != nullptr ? control->Handle() : WindowHandle{};
 }
 
+bool ActivateWindow(WindowHandle window) {
+    qt::FrameWidget* frame = qt::FrameOf(window);
+    if (frame == nullptr) return false;
+    frame->raise();
+    frame->activateWindow();
+    return QTest::qWaitForWindowActive(frame, 1000);
+}
+
 void PressKeys(WindowHandle dialog, std::string_view keys) {
     qt::FrameWidget* frame = qt::FrameOf(dialog);
     if (frame == nullptr) return;

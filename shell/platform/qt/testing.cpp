@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMouseEvent>
 
@@ -232,6 +233,7 @@ MenuBarItem ReadMenuBarItem(WindowHandle window, unsigned command) {
     if (item == nullptr || item->action == nullptr) return out;
     out.exists = true;
     out.text = item->action->text().toStdString();
+    out.shortcut = item->action->shortcut().toString(QKeySequence::PortableText).toStdString();
     out.checked = item->action->isChecked();
     out.enabled = item->action->isEnabled();
     return out;
