@@ -4,6 +4,7 @@
 #include "core/run_tick.h"
 #include "core/sim_state.h"
 #include "shell/main_menu.h"
+#include "shell/mouse_modes.h"
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
 #include "shell/run_pace.h"
@@ -38,6 +39,8 @@ LoopPass RunLoopPass(int& exitCode) {
             TranslateMessage(m);
             DispatchMessage(m);
         }
+        // Commands, the mouse and the dialogs switch the mouse modes.
+        ShowModeCursor();
         pass = LoopPass::Message;
     } else if (Sim.Running != 0 || Sim.StepsLeft > 0) {
         const auto now = TickPacer::Clock::now();
