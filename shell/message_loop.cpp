@@ -7,6 +7,7 @@
 #include "shell/mouse_modes.h"
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
+#include "shell/platform/window.h"
 #include "shell/run_pace.h"
 #include "shell/shell_state.h"
 
@@ -61,6 +62,8 @@ LoopPass RunLoopPass(int& exitCode) {
         if (Sim.ReinitPending == 0) WaitMessage();
     }
     if (Sim.ReinitPending != 0) ResetGas();
+    // Read with the next displayed frame, however many passes ask before it.
+    if (pass != LoopPass::Waited) RefreshStatusLine(MainWindow);
     return pass;
 }
 

@@ -11,6 +11,7 @@
 #include "shell/run_pace.h"
 #include "shell/settings_commands.h"
 #include "shell/shell_state.h"
+#include "shell/status_line.h"
 #include "shell/window_host.h"
 
 namespace velmox {
@@ -32,6 +33,8 @@ StartUpResult StartProgram(const StartUpOptions& options) {
     // The measurement blocks are static arrays, so MfpMemory and TagHistoryMemory hold
     // from the start and no "Low Memory" box can arise.
     Pacer.SetPace(DefaultPace);
+    // Below the box, so the window grows by it and the box keeps its size.
+    SetUpStatusLine();
 
     ShowWindow(MainWindow, SW_SHOWNORMAL);
     UpdateWindow(MainWindow);

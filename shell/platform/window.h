@@ -114,4 +114,14 @@ void SetWindowIcon(WindowHandle window, IconHandle icon);
 
 int GetSystemMetrics(int index);
 
+// The status line: a line of text below the client area, outside it. Showing or hiding
+// it keeps the client area's size; the window grows or shrinks by the line's height.
+// The text is the source's answer, read with the next displayed frame after
+// RefreshStatusLine, at most once per frame however often that is called.
+using StatusSource = std::string (*)();
+void ShowStatusLine(WindowHandle window, bool shown);
+bool IsStatusLineShown(WindowHandle window);
+void SetStatusLineSource(WindowHandle window, StatusSource source);
+void RefreshStatusLine(WindowHandle window);
+
 } // namespace velmox::platform

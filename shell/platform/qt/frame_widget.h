@@ -12,6 +12,11 @@ class QMenuBar;
 
 namespace velmox::platform::qt {
 
+class StatusLineWidget;
+
+// Milliseconds between two displayed frames of the screen the widget is on.
+int FrameInterval(const QWidget* widget);
+
 class ClientWidget : public QWidget {
   public:
     ClientWidget(WindowHandle window, QWidget* parent);
@@ -40,7 +45,14 @@ class FrameWidget : public QWidget {
     // window the desktop draws no frame for.
     void SetDrawnFrame(int width);
     int DrawnFrame() const { return drawnFrame_; }
-    // The outer size (menu bar included) for a client area of the given size.
+    // Shows or hides the status line below the client area. The client area keeps its
+    // size: the frame grows or shrinks by the line's height.
+    void ShowStatusLine(bool shown);
+    // The status line, or nullptr while it has never been shown.
+    StatusLineWidget* StatusLine() const { return statusLine_; }
+    bool StatusLineShown() const;
+    // The outer size (menu bar and status line included) for a client area of the given
+    // size.
     QSize OuterSizeFor(int clientWidth, int clientHeight) const;
     void SetOuterSize(int width, int height);
     // Asks for the drawn area to be shown with the next displayed frame.
@@ -52,11 +64,13 @@ class FrameWidget : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
     void PresentFrame();
+    void ReleaseClient();
 
     WindowHandle window_;
     bool resizable_;
@@ -64,6 +78,11 @@ class FrameWidget : public QWidget {
     int drawnFrame_ = 0;
     ClientWidget* client_;
     QMenuBar* menuBar_ = nullptr;
+    StatusLineWidget* statusLine_ = nullptr;
+    // While the frame changes size around a status line shown or hidden, the client
+    // area is held at its size, so the program never sees it change.
+    QSize heldClient_;
+    QTimer releaseClient_;
     QTimer frameTimer_;
     QElapsedTimer sinceFrame_;
 };

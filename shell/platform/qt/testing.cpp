@@ -7,6 +7,7 @@
 #include "shell/platform/detail/window_record.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/qt/frame_widget.h"
+#include "shell/platform/qt/status_line_widget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -251,6 +252,17 @@ std::vector<std::string> MenuBarTitles(WindowHandle window) {
 std::string ShownTitle(WindowHandle window) {
     qt::FrameWidget* frame = qt::FrameOf(window);
     return frame != nullptr ? frame->windowTitle().toStdString() : std::string();
+}
+
+std::string ShownStatusText(WindowHandle window) {
+    const qt::FrameWidget* frame = qt::FrameOf(window);
+    if (frame == nullptr || frame->StatusLine() == nullptr) return std::string();
+    return frame->StatusLine()->Text().toStdString();
+}
+
+int StatusLineReads(WindowHandle window) {
+    const qt::FrameWidget* frame = qt::FrameOf(window);
+    return frame != nullptr && frame->StatusLine() != nullptr ? frame->StatusLine()->Reads() : 0;
 }
 
 } // namespace testing

@@ -12,6 +12,7 @@
 #include "shell/platform/qt/control_side.h"
 #include "shell/platform/qt/frame_widget.h"
 #include "shell/platform/qt/menu_bar.h"
+#include "shell/platform/qt/status_line_widget.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -352,6 +353,31 @@ void SetWindowIcon(WindowHandle window, IconHandle icon) {
             image.setPixel(x, y, icon->opaque[i] != 0 ? (0xFF000000u | icon->pixels[i]) : 0u);
         }
     frame->setWindowIcon(QIcon(QPixmap::fromImage(image)));
+}
+
+void ShowStatusLine(WindowHandle window, bool shown) {
+    if (qt::FrameWidget* frame = qt::FrameOf(window)) frame->ShowStatusLine(shown);
+}
+
+bool IsStatusLineShown(WindowHandle window) {
+    const qt::FrameWidget* frame = qt::FrameOf(window);
+    return frame != nullptr && frame->StatusLineShown();
+}
+
+void SetStatusLineSource(WindowHandle window, StatusSource source) {
+    qt::FrameWidget* frame = qt::FrameOf(window);
+    if (frame == nullptr) return;
+    if (frame->StatusLine() == nullptr) {
+        // Made hidden, so the source is in place when the line is first shown.
+        frame->ShowStatusLine(true);
+        frame->ShowStatusLine(false);
+    }
+    frame->StatusLine()->SetSource(source);
+}
+
+void RefreshStatusLine(WindowHandle window) {
+    const qt::FrameWidget* frame = qt::FrameOf(window);
+    if (frame != nullptr && frame->StatusLineShown()) frame->StatusLine()->Refresh();
 }
 
 int GetSystemMetrics(int index) {

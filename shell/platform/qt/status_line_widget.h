@@ -1,0 +1,37 @@
+// The toolkit's side of a window's status line: a line of text below the client area,
+// read from the program's source at most once per displayed frame.
+#pragma once
+
+#include "shell/platform/window.h"
+
+#include <QElapsedTimer>
+#include <QStatusBar>
+#include <QTimer>
+
+class QLabel;
+
+namespace velmox::platform::qt {
+
+class StatusLineWidget : public QStatusBar {
+  public:
+    explicit StatusLineWidget(QWidget* parent);
+
+    void SetSource(StatusSource source);
+    // The source is read again with the next displayed frame (once however often this is
+    // called before it).
+    void Refresh();
+    QString Text() const;
+    // How often the source has been read.
+    int Reads() const { return reads_; }
+
+  private:
+    void Present();
+
+    QLabel* label_;
+    StatusSource source_ = nullptr;
+    QTimer timer_;
+    QElapsedTimer sinceShown_;
+    int reads_ = 0;
+};
+
+} // namespace velmox::platform::qt
