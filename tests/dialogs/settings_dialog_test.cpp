@@ -296,6 +296,59 @@ TEST_F(ParameterDialogs, TheFocusedScrollBarShowsItHasTheFocus) {
     }
 }
 
+TEST_F(ParameterDialogs, ARefusalFlashesTheWindowThatRefused) {
+    const WindowHandle parameters = OpenSettings();
+    Command(command::InitialSpeeds);
+    const WindowHandle speeds = SpeedDialogWindow;
+    Sim.TwoSpecies = 0; // so that the speed dialog refuses its "Two"
+    testing::ProcessToolkitEvents(50);
+    struct Case {
+        const char* refusal;
+        WindowHandle refusing, other;
+        Point inside, outside; // in and out of the part that flashes
+        std::function<void()> refuse;
+    };
+    const Rect box = GetClientRect(speeds);
+    const Case cases[] = {
+        // The main window's menu bar flashes: a command it refuses.
+        {"Run while the parameters are open",
+         MainWindow,
+         speeds,
+         {3, 3},
+         {250, 150},
+         [] { Command(command::Run); }},
+        // A dialog without a menu bar flashes along its edges.
+        {"Two with one species",
+         speeds,
+         MainWindow,
+         {1, box.bottom / 2},
+         {box.right / 2, box.bottom / 2},
+         [speeds] {
+             testing::Click(speeds, 10);
+             Settle();
+         }},
+    };
+    for (const Case& c : cases) {
+        const testing::WindowImage before = testing::GrabWindow(c.refusing);
+        const int beeps = testing::BeepCount();
+        c.refuse();
+        ASSERT_EQ(testing::BeepCount(), beeps + 1) << c.refusal;
+        EXPECT_TRUE(testing::Flashing(c.refusing)) << c.refusal;
+        EXPECT_FALSE(testing::Flashing(c.other)) << c.refusal;
+        const testing::WindowImage during = testing::GrabWindow(c.refusing);
+        const auto [x, y] = c.inside;
+        EXPECT_EQ(during.At(x, y), ~before.At(x, y) & 0xFFFFFFu) << c.refusal << ": inverted";
+        EXPECT_EQ(during.At(c.outside.x, c.outside.y), before.At(c.outside.x, c.outside.y))
+            << c.refusal;
+        for (int wait = 0; wait < 100 && testing::Flashing(c.refusing); ++wait)
+            testing::ProcessToolkitEvents(10);
+        EXPECT_FALSE(testing::Flashing(c.refusing)) << c.refusal << ": the flash ends";
+        EXPECT_EQ(testing::GrabWindow(c.refusing).At(x, y), before.At(x, y)) << c.refusal;
+    }
+    testing::Click(parameters, IDCANCEL);
+    Settle();
+}
+
 class SpeedDialog : public ParameterDialogs {
   protected:
     static WindowHandle OpenSpeeds() {

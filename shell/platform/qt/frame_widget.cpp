@@ -3,6 +3,7 @@
 #include "shell/platform/detail/window_record.h"
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
+#include "shell/platform/qt/flash_overlay.h"
 #include "shell/platform/qt/status_line_widget.h"
 
 #include <QCloseEvent>
@@ -240,6 +241,16 @@ void FrameWidget::ShowTitle() {
     if (windowTitle() != title) setWindowTitle(title);
     const QString iconText = QString::fromStdString(record->iconText);
     if (windowIconText() != iconText) setWindowIconText(iconText);
+}
+
+void FrameWidget::Flash() {
+    if (!isVisible() || isMinimized()) return;
+    if (flash_ == nullptr) flash_ = new FlashOverlay(this);
+    flash_->Flash(menuBar_ != nullptr && menuBar_->isVisible() ? menuBar_->geometry() : rect());
+}
+
+bool FrameWidget::Flashing() const {
+    return flash_ != nullptr && flash_->Flashing();
 }
 
 std::uintptr_t FrameWidget::SizingKind() const {

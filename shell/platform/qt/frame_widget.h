@@ -12,6 +12,7 @@ class QMenuBar;
 
 namespace velmox::platform::qt {
 
+class FlashOverlay;
 class StatusLineWidget;
 
 // Milliseconds between two displayed frames of the screen the widget is on.
@@ -59,6 +60,10 @@ class FrameWidget : public QWidget {
     void ScheduleFrame();
     // Shows the caption, or the icon text while minimised.
     void ShowTitle();
+    // The visual bell: the menu bar, or without one a band along the edges, shows
+    // inverted for a moment.
+    void Flash();
+    bool Flashing() const;
     // The sizing kind for WM_SIZE from the window's state.
     std::uintptr_t SizingKind() const;
 
@@ -79,6 +84,7 @@ class FrameWidget : public QWidget {
     ClientWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     StatusLineWidget* statusLine_ = nullptr;
+    FlashOverlay* flash_ = nullptr;
     // While the frame changes size around a status line shown or hidden, the client
     // area is held at its size, so the program never sees it change.
     QSize heldClient_;

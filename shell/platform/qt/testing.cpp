@@ -254,6 +254,11 @@ std::string ShownTitle(WindowHandle window) {
     return frame != nullptr ? frame->windowTitle().toStdString() : std::string();
 }
 
+bool Flashing(WindowHandle window) {
+    const qt::FrameWidget* frame = qt::FrameOf(window);
+    return frame != nullptr && frame->Flashing();
+}
+
 std::string ShownStatusText(WindowHandle window) {
     const qt::FrameWidget* frame = qt::FrameOf(window);
     if (frame == nullptr || frame->StatusLine() == nullptr) return std::string();
