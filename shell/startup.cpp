@@ -20,13 +20,16 @@ using namespace platform;
 
 StartUpResult StartProgram(const StartUpOptions& options) {
     ReadColoursAtStartUp();
-    if (options.singleInstance && !ClaimSingleInstance("velmox"))
-        return StartUpResult::AlreadyRunning;
+    if (options.singleInstance && !ClaimSingleInstance(options.instanceName))
+        return AskRunningInstanceToRaise(options.instanceName)
+                   ? StartUpResult::AlreadyRunning
+                   : StartUpResult::AlreadyRunningUnanswered;
     if (!RegisterProgramResources() || !RegisterMainWindowClass()) return StartUpResult::Failed;
 
     SetHost(&ProgramHost());
     if (!CreateMainWindow()) return StartUpResult::Failed;
     ProgramHost().SetWindow(Window::Main, MainWindow);
+    if (options.singleInstance) RaiseOnSecondStart(MainWindow);
     Sim.ReinitPending = 1;
     Sim.MoleculesPlaced = 0;
     ReadWorkDirAtStartUp();

@@ -75,6 +75,8 @@ MenuBarItem ReadMenuBarItem(WindowHandle window, unsigned command);
 std::vector<std::string> MenuBarTitles(WindowHandle window);
 // The title the desktop shows for the window.
 std::string ShownTitle(WindowHandle window);
+// Whether the window is the desktop's active window.
+bool IsActiveWindow(WindowHandle window);
 // Whether the window shows the flash of the visual bell now.
 bool Flashing(WindowHandle window);
 // What the window's status line shows, and how often its source has been read.

@@ -254,6 +254,11 @@ std::string ShownTitle(WindowHandle window) {
     return frame != nullptr ? frame->windowTitle().toStdString() : std::string();
 }
 
+bool IsActiveWindow(WindowHandle window) {
+    const qt::FrameWidget* frame = qt::FrameOf(window);
+    return frame != nullptr && frame->isActiveWindow();
+}
+
 bool Flashing(WindowHandle window) {
     const qt::FrameWidget* frame = qt::FrameOf(window);
     return frame != nullptr && frame->Flashing();

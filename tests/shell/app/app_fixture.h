@@ -40,7 +40,7 @@ class AppTest : public ::testing::Test {
         // so nothing waits for a person.
         platform::testing::ScriptMessageBoxAnswers({});
         BeforeStart();
-        ASSERT_EQ(StartProgram({.singleInstance = false}), StartUpResult::Started);
+        ASSERT_EQ(StartProgram(Options()), StartUpResult::Started);
         Settle();
     }
 
@@ -58,6 +58,9 @@ class AppTest : public ::testing::Test {
 
     // Set-up before the program starts (settings files, for instance).
     virtual void BeforeStart() {}
+    // How the program is started: tests run many programs at once, so none of them
+    // claims the one instance unless a test asks for it.
+    virtual StartUpOptions Options() const { return {.singleInstance = false}; }
 
     // Runs loop passes until no message is left and no tick is due.
     static void Settle() {

@@ -137,5 +137,39 @@ TEST(SingleInstance, ASecondProcessCannotStartWhileTheFirstRuns) {
     EXPECT_TRUE(OtherProcessCanClaim(name)) << "once released, the lock can be taken";
 }
 
+class SecondStart : public AppTest {
+  protected:
+    StartUpOptions Options() const override {
+        return {.singleInstance = true, .instanceName = Name()};
+    }
+    static std::string Name() { return "velmox-second-start-" + std::to_string(::getpid()); }
+};
+
+TEST_F(SecondStart, BringsTheRunningWindowToTheFront) {
+    platform::testing::Minimise(MainWindow);
+    ASSERT_TRUE(platform::IsIconic(MainWindow));
+    // The second start runs in a process of its own, and this one answers it meanwhile.
+    const std::string name = Name();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const StartUpResult second = StartProgram({.singleInstance = true, .instanceName = name});
+        _exit(second == StartUpResult::AlreadyRunning ? 0 : 1);
+    }
+    int status = -1;
+    for (int wait = 0; wait < 500 && ::waitpid(child, &status, WNOHANG) == 0; ++wait)
+        platform::testing::ProcessToolkitEvents(10);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the running instance answered";
+    platform::testing::ProcessToolkitEvents(50);
+    EXPECT_FALSE(platform::IsIconic(MainWindow));
+    EXPECT_TRUE(platform::IsWindowVisible(MainWindow));
+    EXPECT_TRUE(platform::testing::IsActiveWindow(MainWindow));
+    Settle();
+    EXPECT_EQ(Sim.Iconic, 0);
+
+    // Nobody answers for another name: the second start then only says it runs.
+    EXPECT_FALSE(platform::AskRunningInstanceToRaise(name + "-other"));
+}
+
 } // namespace
 } // namespace velmox::test
