@@ -1,6 +1,6 @@
 #include "shell/main_menu.h"
 
-#include "core/sim_state.h"
+#include "core/commands/run_requests.h"
 #include "shell/command_ids.h"
 #include "shell/platform/menu.h"
 #include "shell/platform/message_queue.h"
@@ -27,7 +27,7 @@ void SetMenuText(int item, std::string_view text) {
 }
 
 void ShowRunItem() {
-    SetMenuText(command::Run, Sim.Running != 0 || Sim.StepsLeft != 0 ? "&Stop" : "&Run");
+    SetMenuText(command::Run, RunItemText());
 }
 
 void RepaintBoxNow() {

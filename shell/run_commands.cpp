@@ -1,4 +1,5 @@
 // Run, stop and stepping, the running pace, reset and quit.
+#include "core/commands/run_requests.h"
 #include "core/reset.h"
 #include "core/sim_state.h"
 #include "dialogs/molecule_info_dialog.h"
@@ -31,30 +32,14 @@ void RunOrStop() {
         SendMessage(MoleculeInfoWindow, WM_COMMAND, 1, 0);
     else
         EndModifyMode();
-    if (Sim.StepsLeft != 0) {
-        Sim.StepCount = Sim.StepsLeft;
-        Sim.StepsLeft = 0;
-    } else {
-        Sim.Running = Sim.Running != 0 ? 0 : 1;
-    }
+    FlipRunRequest();
     ShowRunItem();
-}
-
-// One more tick; a step request in progress gives up its remaining ticks.
-void StepOne() {
-    if (Sim.StepsLeft != 0) Sim.StepCount = Sim.StepsLeft;
-    Sim.StepsLeft = 1;
 }
 
 void ChoosePace(int pace) {
     Pacer.SetPace(pace);
     for (int p = 0; p < PaceCount; ++p)
         SetMenuCheck(command::Pace30 + p, p == pace);
-}
-
-void ZeroSpeeds() {
-    for (int i = 0; i < Sim.MoleculeCount && i < MaxMolecules; ++i)
-        Mol.Vx[i] = Mol.Vy[i] = 0.0;
 }
 
 } // namespace
@@ -77,7 +62,7 @@ bool HandleRunCommand(int command) {
         RunOrStop();
         return true;
     case command::StepOne:
-        if (!RunRefused()) StepOne();
+        if (!RunRefused()) StepOneTick();
         return true;
     case command::StepN:
         if (RunRefused()) return true;
@@ -114,10 +99,7 @@ bool HandleRunCommand(int command) {
         // and a tick with a lowered count breaks the regions. A step request ends as if
         // it had finished; a run stops. A second dialog is never opened.
         if (Sim.ParametersOpen != 0) return true;
-        if (Sim.StepsLeft != 0) {
-            Sim.StepsLeft = 0;
-            ShowRunItem();
-        }
+        if (EndStepRequest()) ShowRunItem();
         if (Sim.Running != 0) SendMessage(MainWindow, WM_COMMAND, command::Run, 0);
         OpenSettingsDialog();
         return true;

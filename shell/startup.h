@@ -16,6 +16,9 @@ struct StartUpOptions {
     bool singleInstance = true;
     // The name of the instance lock (tests give one of their own).
     std::string instanceName = "velmox";
+    // Show the startup options once the loop runs (tests, and a start asked to skip
+    // them, leave this off).
+    bool startupOptions = true;
 };
 
 // Prepares the program in the order it needs: the colour table (from "velmox.clr" or

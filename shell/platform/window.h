@@ -113,6 +113,10 @@ void SetIconText(WindowHandle window, std::string_view text);
 void SetWindowIcon(WindowHandle window, IconHandle icon);
 
 int GetSystemMetrics(int index);
+// The part of the screen a window is on (the screen holding the centre of its outer
+// rectangle, else the primary screen) that the desktop leaves to windows, without its
+// panels, in screen coordinates.
+Rect GetWorkArea(WindowHandle window);
 
 // The status line: a line of text below the client area, outside it. Showing or hiding
 // it keeps the client area's size; the window grows or shrinks by the line's height.

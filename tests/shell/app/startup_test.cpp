@@ -139,8 +139,8 @@ TEST(SingleInstance, ASecondProcessCannotStartWhileTheFirstRuns) {
 
 class SecondStart : public AppTest {
   protected:
-    StartUpOptions Options() const override {
-        return {.singleInstance = true, .instanceName = Name()};
+    StartUpOptions StartOptions() const override {
+        return {.singleInstance = true, .instanceName = Name(), .startupOptions = false};
     }
     static std::string Name() { return "velmox-second-start-" + std::to_string(::getpid()); }
 };
@@ -152,7 +152,8 @@ TEST_F(SecondStart, BringsTheRunningWindowToTheFront) {
     const std::string name = Name();
     const pid_t child = ::fork();
     if (child == 0) {
-        const StartUpResult second = StartProgram({.singleInstance = true, .instanceName = name});
+        const StartUpResult second =
+            StartProgram({.singleInstance = true, .instanceName = name, .startupOptions = false});
         _exit(second == StartUpResult::AlreadyRunning ? 0 : 1);
     }
     int status = -1;
