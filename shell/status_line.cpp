@@ -18,26 +18,26 @@ std::string Counted(long count, const char* one, const char* many) {
 
 std::string RunState() {
     if (Sim.StepsLeft > 0)
-        return "Stepping, " + Counted(Sim.StepsLeft, "tick", "ticks") + " left" +
+        return "Stepping, " + std::to_string(Sim.StepsLeft) + " left" +
                (Sim.Running != 0 ? ", then running" : "");
     return Sim.Running != 0 ? "Running" : "Stopped";
 }
 
 std::string PaceText() {
     const int perSecond = PaceTicksPerSecond[Pacer.Pace()];
-    return perSecond == 0 ? "maximum" : std::to_string(perSecond) + " ticks/s";
+    return perSecond == 0 ? "Maximum pace" : std::to_string(perSecond) + " ticks/s";
 }
 
 const char* MouseModeText() {
     switch (ActiveMouseMode()) {
     case MouseMode::SampleBox:
-        return Sim.SampleBoxMoving != 0 ? "moving the sample box" : "sizing the sample box";
+        return Sim.SampleBoxMoving != 0 ? "sample box (move)" : "sample box (size)";
     case MouseMode::TagPicking:
-        return "picking the tagged molecule";
+        return "tag a molecule";
     case MouseMode::HoleSizing:
-        return "sizing the hole";
+        return "size the hole";
     case MouseMode::Modify:
-        return "moving and aiming molecules";
+        return "move and aim molecules";
     case MouseMode::None:
         break;
     }
@@ -47,9 +47,9 @@ const char* MouseModeText() {
 } // namespace
 
 std::string StatusLineText() {
-    std::string text = "Time: " + Counted(static_cast<long>(Sim.Time), "tick", "ticks") +
-                       " | Molecules: " + std::to_string(Sim.MoleculeCount) + " | " + RunState() +
-                       " | Pace: " + PaceText();
+    std::string text = Counted(static_cast<long>(Sim.Time), "tick", "ticks") + " | " +
+                       Counted(Sim.MoleculeCount, "molecule", "molecules") + " | " + RunState() +
+                       " | " + PaceText();
     if (const char* mode = MouseModeText()) text += std::string(" | Mouse: ") + mode;
     return text;
 }

@@ -8,7 +8,7 @@
 namespace velmox {
 
 // The line's text for the present state, for instance
-// "Time: 1200 ticks | Molecules: 50 | Running | Pace: 60 ticks/s | Mouse: sizing the hole".
+// "1200 ticks | 50 molecules | Running | 60 ticks/s | Mouse: size the hole".
 std::string StatusLineText();
 
 // Start-up: the line below the box, shown, its item checked.

@@ -79,7 +79,8 @@ std::string ShownTitle(WindowHandle window);
 bool IsActiveWindow(WindowHandle window);
 // Whether the window shows the flash of the visual bell now.
 bool Flashing(WindowHandle window);
-// What the window's status line shows, and how often its source has been read.
+// What the window's status line shows (cut, with an ellipsis, to the width of the
+// window), and how often its source has been read.
 std::string ShownStatusText(WindowHandle window);
 int StatusLineReads(WindowHandle window);
 

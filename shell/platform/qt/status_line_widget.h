@@ -20,14 +20,22 @@ class StatusLineWidget : public QStatusBar {
     // The source is read again with the next displayed frame (once however often this is
     // called before it).
     void Refresh();
-    QString Text() const;
+    // The whole text; the line shows as much of it as fits, ending in an ellipsis when
+    // cut, and the whole in its tool tip.
+    QString Text() const { return text_; }
+    QString ShownText() const;
     // How often the source has been read.
     int Reads() const { return reads_; }
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void Present();
+    void ShowFitted();
 
     QLabel* label_;
+    QString text_;
     StatusSource source_ = nullptr;
     QTimer timer_;
     QElapsedTimer sinceShown_;

@@ -267,7 +267,7 @@ bool Flashing(WindowHandle window) {
 std::string ShownStatusText(WindowHandle window) {
     const qt::FrameWidget* frame = qt::FrameOf(window);
     if (frame == nullptr || frame->StatusLine() == nullptr) return std::string();
-    return frame->StatusLine()->Text().toStdString();
+    return frame->StatusLine()->ShownText().toStdString();
 }
 
 int StatusLineReads(WindowHandle window) {

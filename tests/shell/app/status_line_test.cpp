@@ -21,46 +21,42 @@ TEST_F(StatusLine, TheTextNamesTimeMoleculesRunStatePaceAndMouseMode) {
         const char* text;
     };
     const Case cases[] = {
-        {"start", [] {}, "Time: 0 ticks | Molecules: 50 | Stopped | Pace: 60 ticks/s"},
+        {"start", [] {}, "0 ticks | 50 molecules | Stopped | 60 ticks/s"},
         {"running",
          [] {
              Sim.Time = 1;
+             Sim.MoleculeCount = 1;
              Sim.Running = 1;
              Pacer.SetPace(PaceCount - 1);
          },
-         "Time: 1 tick | Molecules: 50 | Running | Pace: maximum"},
+         "1 tick | 1 molecule | Running | Maximum pace"},
         {"stepping",
          [] {
              Sim.Time = 1200;
-             Sim.MoleculeCount = 1;
              Sim.StepsLeft = 480;
              Pacer.SetPace(0);
          },
-         "Time: 1200 ticks | Molecules: 1 | Stepping, 480 ticks left | Pace: 30 ticks/s"},
+         "1200 ticks | 50 molecules | Stepping, 480 left | 30 ticks/s"},
         {"stepping while running",
          [] {
              Sim.StepsLeft = 1;
              Sim.Running = 1;
          },
-         "Time: 0 ticks | Molecules: 50 | Stepping, 1 tick left, then running | Pace: 60 ticks/s"},
+         "0 ticks | 50 molecules | Stepping, 1 left, then running | 60 ticks/s"},
         {"sample box",
          [] {
              Sim.SampleBoxEditing = Sim.SampleBoxMoving = 1;
              Sim.TagPick = 1; // served after the sample box
          },
-         "Time: 0 ticks | Molecules: 50 | Stopped | Pace: 60 ticks/s | Mouse: moving the sample "
-         "box"},
+         "0 ticks | 50 molecules | Stopped | 60 ticks/s | Mouse: sample box (move)"},
         {"sizing the sample box", [] { Sim.SampleBoxEditing = 1; },
-         "Time: 0 ticks | Molecules: 50 | Stopped | Pace: 60 ticks/s | Mouse: sizing the sample "
-         "box"},
+         "0 ticks | 50 molecules | Stopped | 60 ticks/s | Mouse: sample box (size)"},
         {"tagging", [] { Sim.TagPick = 1; },
-         "Time: 0 ticks | Molecules: 50 | Stopped | Pace: 60 ticks/s | Mouse: picking the tagged "
-         "molecule"},
+         "0 ticks | 50 molecules | Stopped | 60 ticks/s | Mouse: tag a molecule"},
         {"hole", [] { Sim.HoleSizing = 1; },
-         "Time: 0 ticks | Molecules: 50 | Stopped | Pace: 60 ticks/s | Mouse: sizing the hole"},
+         "0 ticks | 50 molecules | Stopped | 60 ticks/s | Mouse: size the hole"},
         {"modify", [] { Sim.ModifyMode = 1; },
-         "Time: 0 ticks | Molecules: 50 | Stopped | Pace: 60 ticks/s | Mouse: moving and aiming "
-         "molecules"},
+         "0 ticks | 50 molecules | Stopped | 60 ticks/s | Mouse: move and aim molecules"},
     };
     for (const Case& c : cases) {
         const SimState start = Sim;
@@ -113,8 +109,25 @@ TEST_F(StatusLine, ItShowsTheStateAfterTicksAndIsReadAtMostOncePerFrame) {
     EXPECT_LE(reads, elapsed / 16 + 2) << reads << " reads in " << elapsed << " ms of 300 ticks";
     testing::ProcessToolkitEvents(50);
     EXPECT_EQ(testing::ShownStatusText(MainWindow), StatusLineText());
-    EXPECT_EQ(testing::ShownStatusText(MainWindow).rfind("Time: 300 ticks", 0), 0u)
+    EXPECT_EQ(testing::ShownStatusText(MainWindow).rfind("300 ticks |", 0), 0u)
         << testing::ShownStatusText(MainWindow);
+}
+
+TEST_F(StatusLine, ALongLineIsCutToTheWindowWhichItNeverWidens) {
+    Sim.SampleBoxEditing = 1; // the longest texts name the mouse mode
+    testing::ResizeClient(MainWindow, 160, 120);
+    Settle();
+    ASSERT_EQ(Sim.ClientWidth, 160);
+    platform::RefreshStatusLine(MainWindow);
+    testing::ProcessToolkitEvents(50);
+    const std::string shown = testing::ShownStatusText(MainWindow);
+    const std::string ellipsis = "\u2026";
+    ASSERT_GT(shown.size(), ellipsis.size());
+    EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis) << shown;
+    const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+    EXPECT_EQ(StatusLineText().rfind(kept, 0), 0u) << shown << " starts the whole text";
+    EXPECT_EQ(platform::GetClientRect(MainWindow).Width(), 160);
+    EXPECT_EQ(Sim.ClientWidth, 160);
 }
 
 } // namespace
