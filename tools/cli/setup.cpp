@@ -37,6 +37,7 @@ void ApplySetup(const RunOptions& options) {
     if (options.noCollisions) SwitchCollisionsOff();
     if (options.mfp) SwitchMfpCalcsOn();
     if (options.tag) TagMolecule(*options.tag);
+    if (options.sampleBox) SetSampleBox(*options.sampleBox);
 
     ResetGas();
 }

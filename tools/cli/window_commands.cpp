@@ -85,6 +85,13 @@ void TagMolecule(int i) {
     Sim.TagPick = 1;
 }
 
+void SetSampleBox(const SampleBoxRect& box) {
+    Sim.SampleBox = box;
+    Sim.SampleBoxDefined = 1;
+    Sim.SampleBoxShown = 1;
+    Sim.SampleBoxEditing = 0;
+}
+
 void SwitchTwoSpeciesOff() {
     Sim.TwoSpecies = 0;
 }

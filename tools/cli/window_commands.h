@@ -26,6 +26,9 @@ void PlaceWall(int x);
 // Tagging molecule i: Tag One switched on, then the molecule picked with the mouse.
 void TagMolecule(int i);
 
+// Setting the sample box with the mouse and ending the editing: the box defined and shown.
+void SetSampleBox(const SampleBoxRect& box);
+
 // The menu switches, each as its command turns it on (or off, where that is the
 // direction named).
 void SwitchTwoSpeciesOff();      // 9
