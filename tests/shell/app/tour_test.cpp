@@ -319,7 +319,7 @@ class StartupOptionsAtStart : public StartupOptions {
             testing::Click(options, 100);
         }});
     }
-    StartUpOptions StartOptions() const override { return {.singleInstance = false}; }
+    StartUpOptions Options() const override { return {.singleInstance = false}; }
     std::string captionAtStart;
 };
 
