@@ -1,5 +1,6 @@
 #include "dialogs/settings_dialog.h"
 
+#include "core/commands/dialog_effects.h"
 #include "core/regions.h"
 #include "core/sim_state.h"
 #include "core/speed_tables.h"
@@ -144,11 +145,7 @@ void Close(WindowHandle dialog) {
     if (Sim.MoleculeCount != S.molecules || Sim.SpeciesOneCount != S.speciesOne || S.openedEmpty) {
         // A dialog opened after every molecule had left shows a total of 1; Ok places
         // that gas afresh rather than leaving an exit time standing as a molecule.
-        Sim.ConfiguredCount = Sim.MoleculeCount;
-        Sim.ReinitPending = 1;
-        Sim.MoleculesPlaced = 0;
-        ComputeSpeedCounts(0);
-        ComputeSpeedCounts(1);
+        AcceptNewMoleculeCounts();
     }
     if (Sim.DrawnRadiusOne != S.drawnOne || Sim.DrawnRadiusTwo != S.drawnTwo) {
         BuildSprites();

@@ -1,6 +1,6 @@
 #include "shell/mouse_modes.h"
 
-#include "core/free_path.h"
+#include "core/commands/mouse_effects.h"
 #include "core/numeric.h"
 #include "core/sim_state.h"
 #include "shell/box_render.h"
@@ -40,10 +40,6 @@ void NotifyMoleculeInfo(int notification, LParam position) {
         PostMessage(MoleculeInfoWindow, WM_COMMAND, static_cast<WParam>(notification), position);
 }
 
-int LargerInteractionRadius() {
-    return std::max<int>(Sim.InteractionRadiusOne, Sim.InteractionRadiusTwo);
-}
-
 // The picked molecule's image erased at its old centre and drawn at the new one.
 void MoveMoleculeImage(int p, double x, double y) {
     const bool tagged = p == Sim.TaggedMolecule && Sim.TagOne != 0;
@@ -80,28 +76,6 @@ void MoveSampleBox(int x, int y) {
     if (box.Top + height < 0) height = -box.Top;
     box.Width = static_cast<std::int16_t>(width);
     box.Height = static_cast<std::int16_t>(height);
-}
-
-// The hole stays symmetric about the middle of the box and spans the mouse's row; the
-// wall follows the mouse once it is far enough from the left wall, and is kept as far
-// from the right wall.
-void SizeHole(int x, int y) {
-    const int height = Sim.ClientHeight;
-    if (y > height / 2) {
-        Sim.HoleBottom = static_cast<std::int16_t>(y >= height ? height : y);
-        Sim.HoleTop = static_cast<std::int16_t>(height - Sim.HoleBottom);
-    } else {
-        Sim.HoleTop = static_cast<std::int16_t>(y <= 0 ? 0 : y);
-        Sim.HoleBottom = static_cast<std::int16_t>(height - Sim.HoleTop);
-    }
-    const int margin = 4 * LargerInteractionRadius();
-    if (x >= margin) {
-        const int wall = std::min(x, Sim.ClientWidth - margin);
-        if (wall >= margin) {
-            Sim.WallX = static_cast<std::int16_t>(wall);
-            Sim.WallPosition = wall;
-        }
-    }
 }
 
 } // namespace
@@ -144,13 +118,8 @@ void OnLeftButtonDown(int x, int y) {
         else
             PlaceCursor(box.Left + box.Width, box.Top + box.Height);
     } else if (Sim.TagPick != 0) {
-        const int hit = HitTest(x, y);
-        if (hit >= 0 && hit != Sim.TaggedMolecule) {
-            Sim.TaggedMolecule = static_cast<std::int16_t>(hit);
-            RepaintBoxNow();
-        }
         // A click starts the tagged molecule's collision history afresh, hit or not.
-        ClearTagHistory();
+        if (PickTaggedMolecule(HitTest(x, y))) RepaintBoxNow();
     } else if (Sim.HoleSizing != 0) {
         PlaceCursor(Sim.WallX, Sim.HoleTop);
     } else if (Sim.ModifyMode != 0) {
@@ -175,7 +144,7 @@ void OnMouseMove(int x, int y) {
     }
     if (Sim.HoleSizing != 0 && Sim.LeftButtonDown != 0) {
         ToggleWall(MainWindow, 0, 0);
-        SizeHole(x, y);
+        SizeHoleAt(x, y);
         ToggleWall(MainWindow, 1, 0);
     }
     if (Sim.ModifyMode != 0 && Sim.PickedMolecule >= 0) {

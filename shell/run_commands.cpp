@@ -1,4 +1,5 @@
 // Run, stop and stepping, the running pace, reset and quit.
+#include "core/commands/run_requests.h"
 #include "core/reset.h"
 #include "core/sim_state.h"
 #include "dialogs/molecule_info_dialog.h"
@@ -26,36 +27,19 @@ namespace {
 // Run or stop: the item's text says what the next choice will do. A step request in
 // progress is cancelled instead, keeping its remaining ticks for the Step N dialog.
 void RunOrStop() {
-    const bool starting = Sim.Running == 0 && Sim.StepsLeft == 0;
-    SetMenuText(command::Run, starting ? "&Stop" : "&Run");
+    SetMenuText(command::Run, RunItemTextAfterRunCommand());
     // The run ends modify mode: the dialog does it itself when it is open.
     if (Sim.MoleculeInfoOpen != 0 && MoleculeInfoWindow)
         SendMessage(MoleculeInfoWindow, WM_COMMAND, 1, 0);
     else
         EndModifyMode();
-    if (Sim.StepsLeft != 0) {
-        Sim.StepCount = Sim.StepsLeft;
-        Sim.StepsLeft = 0;
-    } else {
-        Sim.Running = Sim.Running != 0 ? 0 : 1;
-    }
-}
-
-// One more tick; a step request in progress gives up its remaining ticks.
-void StepOne() {
-    if (Sim.StepsLeft != 0) Sim.StepCount = Sim.StepsLeft;
-    Sim.StepsLeft = 1;
+    FlipRunRequest();
 }
 
 void ChoosePace(int pace) {
     Pacer.SetPace(pace);
     for (int p = 0; p < PaceCount; ++p)
         SetMenuCheck(command::Pace30 + p, p == pace);
-}
-
-void ZeroSpeeds() {
-    for (int i = 0; i < Sim.MoleculeCount && i < MaxMolecules; ++i)
-        Mol.Vx[i] = Mol.Vy[i] = 0.0;
 }
 
 } // namespace
@@ -78,7 +62,7 @@ bool HandleRunCommand(int command) {
         RunOrStop();
         return true;
     case command::StepOne:
-        if (!RunRefused()) StepOne();
+        if (!RunRefused()) StepOneTick();
         return true;
     case command::StepN:
         if (RunRefused()) return true;

@@ -99,7 +99,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
                                                             : 0;
     HeadlessHost host(seed);
     const HostInstallation installation(host);
-    ApplySetup(options);
+    ApplySetup(options, host);
     const Json setup = DescribeSetup();
 
     const bool progressWanted = environment.stderrIsTerminal && !options.quiet &&
