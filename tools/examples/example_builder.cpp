@@ -1,5 +1,6 @@
 #include "example_builder.h"
 
+#include "core/commands/command_ids.h"
 #include "core/regions.h"
 #include "core/sim_state.h"
 #include "tools/cli/headless_host.h"
@@ -24,9 +25,16 @@ class HostForSetup {
     HostForSetup(const HostForSetup&) = delete;
     HostForSetup& operator=(const HostForSetup&) = delete;
 
+    cli::HeadlessHost& Host() { return host_; }
+    // A menu command as the main window gets it, then what it posted.
+    void Command(int command) {
+        host_.SendCommand(Window::Main, command);
+        host_.RunPosted();
+    }
+
   private:
     cli::HeadlessHost host_;
-    Host* previous_;
+    velmox::Host* previous_;
 };
 
 cli::RunOptions SetupOptions(const ExampleDescription& description) {
@@ -92,24 +100,19 @@ void SetUpViewers(const ExampleDescription& d) {
 
 ExampleWindows BuildExample(const ExampleDescription& d) {
     const cli::RunOptions options = SetupOptions(d);
-    {
-        const HostForSetup host(*options.seed);
-        cli::ApplySetup(options);
-    }
+    HostForSetup host(*options.seed);
+    cli::ApplySetup(options, host.Host());
     if (d.removeWall) {
         if (Sim.HoleInWall == 0) throw DescriptionError("remove-wall: the set-up has no wall");
-        Sim.HoleInWall = 0;
-        Sim.TubeOnHole = 0;
-        Sim.FreeWall = 0;
-        Sim.HoleSizing = 0;
+        host.Command(command::HoleInWall); // off: the gas stays where it is
     }
     PlaceMolecules(d.molecules);
     if (d.track) {
         if (Sim.TagOne == 0) throw DescriptionError("track: no molecule is tagged (tag I)");
-        Sim.TrackIt = 1;
+        host.Command(command::TrackIt);
     }
-    if (d.trackAll) Sim.TrackAll = 1;
-    if (d.grid) Sim.GridOn = 1;
+    if (d.trackAll) host.Command(command::TrackAll);
+    if (d.grid) host.Command(command::Grid);
     if (!d.traces.empty() && !d.timeViewer)
         throw DescriptionError("trace: the traces need the time viewer (time-viewer X Y)");
     SetUpViewers(d);
