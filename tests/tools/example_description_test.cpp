@@ -150,7 +150,9 @@ running
     // The wall kept the gas on its left and then went.
     EXPECT_EQ(Sim.HoleInWall, 0);
     for (int i = 0; i < Sim.MoleculeCount; ++i)
-        if (i != 5) EXPECT_LT(Mol.X[i], 200.0) << i;
+        if (i != 5) {
+            EXPECT_LT(Mol.X[i], 200.0) << i;
+        }
     EXPECT_EQ(Mol.X[5], 150.0);
     EXPECT_EQ(Mol.Vx[5], 1.5);
     EXPECT_EQ(Mol.Vy[5], -0.5);
