@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace velmox::test {
 
@@ -40,8 +41,8 @@ class AppTest : public ::testing::Test {
         // so nothing waits for a person.
         platform::testing::ScriptMessageBoxAnswers({});
         BeforeStart();
-        ASSERT_EQ(StartProgram({.singleInstance = false}), StartUpResult::Started);
-        Settle();
+        ASSERT_EQ(StartProgram(Options()), StartUpResult::Started);
+        Settle(&commandsAtStart);
     }
 
     void TearDown() override {
@@ -58,13 +59,21 @@ class AppTest : public ::testing::Test {
 
     // Set-up before the program starts (settings files, for instance).
     virtual void BeforeStart() {}
+    // The options the program is started with.
+    virtual StartUpOptions Options() const { return {.singleInstance = false}; }
 
-    // Runs loop passes until no message is left and no tick is due.
-    static void Settle() {
+    // Runs loop passes until no message is left and no tick is due; the commands the
+    // main window took go to the list if one is given.
+    static void Settle(std::vector<int>* commands = nullptr) {
         platform::testing::ProcessToolkitEvents();
         platform::Message m;
-        for (int guard = 0; guard < 10000 && platform::PeekMessage(m, platform::PM_REMOVE); ++guard)
-            if (m.message != platform::WM_QUIT) platform::DispatchMessage(m);
+        for (int guard = 0; guard < 10000 && platform::PeekMessage(m, platform::PM_REMOVE);
+             ++guard) {
+            if (m.message == platform::WM_QUIT) continue;
+            if (commands && m.window == MainWindow && m.message == platform::WM_COMMAND)
+                commands->push_back(static_cast<int>(m.wParam));
+            platform::DispatchMessage(m);
+        }
         if (Sim.ReinitPending != 0) ResetGas();
     }
 
@@ -112,6 +121,7 @@ class AppTest : public ::testing::Test {
     }
 
     std::filesystem::path home, folder;
+    std::vector<int> commandsAtStart; // commands the main window took as it started
 };
 
 } // namespace velmox::test
