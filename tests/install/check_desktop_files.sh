@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Validates the installed launcher entry and metainfo with the desktop's own tools, and
 # checks that they, the file type and the project agree with each other.
-# Usage: check_desktop_files.sh STAGE-DIR APP-ID VERSION
+# Usage: check_desktop_files.sh STAGE-DIR APP-ID VERSION SOURCE-DIR
 set -euo pipefail
-stage=$1 app_id=$2 version=$3
+stage=$1 app_id=$2 version=$3 source=$4
 share=$stage/usr/share
 desktop=$share/applications/velmox.desktop
 metainfo=$share/metainfo/$app_id.metainfo.xml
@@ -36,4 +36,7 @@ for category in Education Science Physics; do
     [[ $(meta "count(/component/categories/category[.='$category'])") == 1 ]] ||
         complain "metainfo lacks the category $category"
 done
+screenshot=$(meta '/component/screenshots/screenshot[1]/image')
+[[ -f $source/resources/desktop/screenshots/$(basename "$screenshot") ]] ||
+    complain "the screenshot $screenshot is not in resources/desktop/screenshots/"
 exit $fail
