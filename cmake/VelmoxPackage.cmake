@@ -16,17 +16,16 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELMOX_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The control file's long description: each line after the summary starts with a space,
-# and an empty line is written " .".
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "interactive simulator of a two-dimensional gas
- VELMOX simulates a gas of up to 1000 hard disks of one or two species in a
- box, for teachers and students of kinetic theory: diffusion and effusion
- through a hole, escape to vacuum through a tube, a free piston, gravity,
- randomising walls, Brownian motion. It measures distributions of speed,
- velocity, energy and position, wall pressures, entropies, mean free paths
- and functions of time, and copies them to a spreadsheet.
- .
- The package also holds velmox-cli, which runs the same simulation without a
- window and reports its measurements as JSON.")
+# The control file's long description. CPack puts the summary above it, indents each
+# line by one space and writes the empty line as " .".
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "VELMOX simulates a gas of up to 1000 hard disks of one or two species in a
+box, for teachers and students of kinetic theory: diffusion and effusion
+through a hole, escape to vacuum through a tube, a free piston, gravity,
+randomising walls, Brownian motion. It measures distributions of speed,
+velocity, energy and position, wall pressures, entropies, mean free paths
+and functions of time, and copies them to a spreadsheet.
+
+The package also holds velmox-cli, which runs the same simulation without a
+window and reports its measurements as JSON.")
 
 include(CPack)

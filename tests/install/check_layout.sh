@@ -17,6 +17,7 @@ trap 'rm -f "$expected" "$installed"' EXIT
     echo usr/share/man/man1/velmox.1.gz
     echo usr/share/man/man1/velmox-cli.1.gz
     echo usr/share/doc/velmox/copyright
+    echo usr/share/doc/velmox/changelog.gz
     for context in apps/velmox mimetypes/application-x-velmox-simulation; do
         echo "usr/share/icons/hicolor/scalable/$context.svg"
         for size in 16 32 48 64 128 256; do
@@ -51,7 +52,7 @@ while read -r file; do
     fi
 done <"$expected"
 
-for page in "$stage"/usr/share/man/man1/*.gz; do
+for page in "$stage"/usr/share/man/man1/*.gz "$stage"/usr/share/doc/velmox/changelog.gz; do
     if ! gzip -t "$page"; then
         echo "check_layout: $page is not a valid gzip file" >&2
         fail=1

@@ -40,4 +40,8 @@ awk '$1 !~ /^d/ {print $6}' "$work/contents" | sed 's|^\./||' | LC_ALL=C sort >"
 diff -u "$work/staged" "$work/packaged" || complain "the package's files differ from the staged install"
 awk '$2 != "root/root" {print}' "$work/contents" | grep . && complain "files not owned by root"
 grep -q ' \./usr/share/doc/velmox/copyright$' "$work/contents" || complain "no copyright file"
+changelog=$stage/usr/share/doc/velmox/changelog.gz
+zcat "$changelog" >"$work/changelog"
+logged=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1) || true
+[[ $logged == "$version" ]] || complain "the newest changelog entry is '$logged'; add one for $version"
 exit $fail
