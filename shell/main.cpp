@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
     }
 
     int code = 0;
-    switch (velmox::StartProgram({.showStartupOptions = arguments.showStartupOptions,
-                                  .simulationFile = arguments.simulationFile})) {
+    switch (velmox::StartProgram(
+        {.startupOptions = arguments.startupOptions, .simulationFile = arguments.simulationFile})) {
     case velmox::StartUpResult::Started:
         code = velmox::RunMessageLoop();
         break;

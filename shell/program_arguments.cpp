@@ -41,7 +41,7 @@ ProgramArguments ParseProgramArguments(std::span<const std::string> args) {
         // After "--" everything is a file name; "-" alone is one anywhere.
         if (it < optionsEnd && arg.size() > 1 && arg[0] == '-') {
             if (arg == "--no-startup-options") {
-                parsed.showStartupOptions = false;
+                parsed.startupOptions = false;
                 continue;
             }
             return Refused("unknown option " + Quoted(arg));

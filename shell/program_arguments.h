@@ -12,9 +12,9 @@ namespace velmox {
 struct ProgramArguments {
     enum class Action { Start, ShowHelp, ShowVersion, Refuse };
     Action action = Action::Start;
-    std::string simulationFile{};   // FILE.SIM given on the line; empty for none
-    bool showStartupOptions = true; // false with --no-startup-options
-    std::string error{};            // with Refuse: what is wrong, in one line
+    std::string simulationFile{}; // FILE.SIM given on the line; empty for none
+    bool startupOptions = true;   // false with --no-startup-options
+    std::string error{};          // with Refuse: what is wrong, in one line
 };
 
 // Reads the arguments after the program name. --help (-h) and --version anywhere before

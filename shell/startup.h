@@ -12,8 +12,9 @@ struct StartUpOptions {
     // Refuse to start while another instance runs (tests start the program in-process
     // many times at once and leave this off).
     bool singleInstance = true;
-    // Post the command that shows the startup options (off with --no-startup-options).
-    bool showStartupOptions = true;
+    // Show the startup options once the loop runs (tests, and a start asked to skip
+    // them, leave this off).
+    bool startupOptions = true;
     // The simulation file named on the command line, empty for none (start-up does not
     // open it).
     std::string simulationFile{};

@@ -17,7 +17,7 @@ struct Case {
     std::vector<std::string> args;
     Action action;
     std::string file;
-    bool showStartupOptions;
+    bool startupOptions;
     std::string error; // a part of the message
 };
 
@@ -77,7 +77,7 @@ TEST(ProgramArguments, LinesAreReadAsTheLauncherAndAUserTypeThem) {
         }
         EXPECT_EQ(parsed.error, "");
         EXPECT_EQ(parsed.simulationFile, c.file);
-        EXPECT_EQ(parsed.showStartupOptions, c.showStartupOptions);
+        EXPECT_EQ(parsed.startupOptions, c.startupOptions);
     }
 }
 

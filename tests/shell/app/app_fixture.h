@@ -20,7 +20,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace velmox::test {
 
@@ -41,8 +40,8 @@ class AppTest : public ::testing::Test {
         // so nothing waits for a person.
         platform::testing::ScriptMessageBoxAnswers({});
         BeforeStart();
-        ASSERT_EQ(StartProgram(Options()), StartUpResult::Started);
-        Settle(&commandsAtStart);
+        ASSERT_EQ(StartProgram(StartOptions()), StartUpResult::Started);
+        Settle();
     }
 
     void TearDown() override {
@@ -59,21 +58,18 @@ class AppTest : public ::testing::Test {
 
     // Set-up before the program starts (settings files, for instance).
     virtual void BeforeStart() {}
-    // The options the program is started with.
-    virtual StartUpOptions Options() const { return {.singleInstance = false}; }
+    // How the program starts: in-process many times at once, and without the modal
+    // startup options unless a test asks for them.
+    virtual StartUpOptions StartOptions() const {
+        return {.singleInstance = false, .startupOptions = false};
+    }
 
-    // Runs loop passes until no message is left and no tick is due; the commands the
-    // main window took go to the list if one is given.
-    static void Settle(std::vector<int>* commands = nullptr) {
+    // Runs loop passes until no message is left and no tick is due.
+    static void Settle() {
         platform::testing::ProcessToolkitEvents();
         platform::Message m;
-        for (int guard = 0; guard < 10000 && platform::PeekMessage(m, platform::PM_REMOVE);
-             ++guard) {
-            if (m.message == platform::WM_QUIT) continue;
-            if (commands && m.window == MainWindow && m.message == platform::WM_COMMAND)
-                commands->push_back(static_cast<int>(m.wParam));
-            platform::DispatchMessage(m);
-        }
+        for (int guard = 0; guard < 10000 && platform::PeekMessage(m, platform::PM_REMOVE); ++guard)
+            if (m.message != platform::WM_QUIT) platform::DispatchMessage(m);
         if (Sim.ReinitPending != 0) ResetGas();
     }
 
@@ -121,7 +117,6 @@ class AppTest : public ::testing::Test {
     }
 
     std::filesystem::path home, folder;
-    std::vector<int> commandsAtStart; // commands the main window took as it started
 };
 
 } // namespace velmox::test

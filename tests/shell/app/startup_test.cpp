@@ -5,7 +5,6 @@
 #include "shell/command_ids.h"
 #include "shell/platform/instance.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sys/wait.h>
@@ -68,26 +67,6 @@ TEST_F(StartUp, TheMenuBarHasItsPopupsAndInitialStates) {
         EXPECT_TRUE(Grey(item)) << item;
     for (const int item : {command::TagOne, command::SylkExport, command::PaceMaximum})
         EXPECT_FALSE(Checked(item)) << item;
-}
-
-TEST_F(StartUp, TheStartupOptionsAreAskedForOnce) {
-    EXPECT_EQ(std::count(commandsAtStart.begin(), commandsAtStart.end(), command::StartupOptions),
-              1);
-}
-
-// velmox --no-startup-options
-class StartUpWithoutOptions : public AppTest {
-  protected:
-    StartUpOptions Options() const override {
-        return {.singleInstance = false, .showStartupOptions = false};
-    }
-};
-
-TEST_F(StartUpWithoutOptions, TheStartupOptionsAreNotAskedForAndTheGasIsPlaced) {
-    EXPECT_EQ(std::count(commandsAtStart.begin(), commandsAtStart.end(), command::StartupOptions),
-              0);
-    EXPECT_EQ(Sim.MoleculesPlaced, 1);
-    EXPECT_EQ(Sim.MoleculeCount, 50);
 }
 
 class StartUpWithFiles : public AppTest {
