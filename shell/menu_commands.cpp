@@ -22,7 +22,7 @@ bool HandleCommand(int command, LParam lParam) {
     if (command < 1) return false;
     return HandleRunCommand(command) || HandleSwitchCommand(command) ||
            HandleBoundaryCommand(command) || HandleInfoCommand(command) ||
-           HandleDataCommand(command) || HandleTourCommand(command);
+           HandleDataCommand(command) || HandleTourCommand(command) || HandleExportCommand(command);
 }
 
 } // namespace velmox

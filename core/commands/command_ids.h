@@ -76,4 +76,7 @@ inline constexpr int PaceMaximum = 205;
 // Options / Status line, also an addition of this program.
 inline constexpr int StatusLine = 206;
 
+// Data / Save last export as CSV..., an addition of this program.
+inline constexpr int SaveExportCsv = 210;
+
 } // namespace velmox::command

@@ -139,8 +139,8 @@ TEST(SingleInstance, ASecondProcessCannotStartWhileTheFirstRuns) {
 
 class SecondStart : public AppTest {
   protected:
-    StartUpOptions StartOptions() const override {
-        return {.singleInstance = true, .instanceName = Name(), .startupOptions = false};
+    StartUpOptions Options() const override {
+        return {.singleInstance = true, .instanceName = Name(), .showStartupOptions = false};
     }
     static std::string Name() { return "velmox-second-start-" + std::to_string(::getpid()); }
 };
@@ -153,7 +153,7 @@ TEST_F(SecondStart, BringsTheRunningWindowToTheFront) {
     const pid_t child = ::fork();
     if (child == 0) {
         const StartUpResult second =
-            StartProgram({.singleInstance = true, .instanceName = name, .startupOptions = false});
+            StartProgram({.singleInstance = true, .instanceName = name, .showStartupOptions = false});
         _exit(second == StartUpResult::AlreadyRunning ? 0 : 1);
     }
     int status = -1;

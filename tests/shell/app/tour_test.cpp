@@ -61,8 +61,8 @@ class Tour : public AppTest {
     static bool Enabled(WindowHandle tour, int id) {
         return testing::ReadControl(tour, id).enabled;
     }
+    // Activation reaches the toolkit as an event of its own, after the loop's pass.
     static bool TourHasFocus(WindowHandle tour) {
-        // The desktop moves the focus when it has handled the activations asked for.
         testing::ProcessToolkitEvents();
         const WindowHandle focus = GetFocus();
         return focus == tour || GetParent(focus) == tour;
@@ -321,7 +321,7 @@ class StartupOptionsAtStart : public StartupOptions {
             testing::Click(options, 100);
         }});
     }
-    StartUpOptions StartOptions() const override { return {.singleInstance = false}; }
+    StartUpOptions Options() const override { return {.singleInstance = false}; }
     std::string captionAtStart;
 };
 
