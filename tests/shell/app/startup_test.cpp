@@ -152,8 +152,8 @@ TEST_F(SecondStart, BringsTheRunningWindowToTheFront) {
     const std::string name = Name();
     const pid_t child = ::fork();
     if (child == 0) {
-        const StartUpResult second =
-            StartProgram({.singleInstance = true, .instanceName = name, .showStartupOptions = false});
+        const StartUpResult second = StartProgram(
+            {.singleInstance = true, .instanceName = name, .showStartupOptions = false});
         _exit(second == StartUpResult::AlreadyRunning ? 0 : 1);
     }
     int status = -1;
