@@ -78,6 +78,7 @@ struct HandFile {
     int traceStart[8] = {200, 200, 200, 200, 200, 200, 200, 200};
     int traceQuantity[8] = {};
     int sampleEvery = 5, sampleCounter = 2;
+    int traceSpecies = 9; // trace t has species traceSpecies + t % 3
     int windowFill = 20, windowSlot = 7, windowFull = 1, meanLength = 20;
 
     int timeLeft = 620, timeTop = 400;
@@ -85,6 +86,11 @@ struct HandFile {
     double recirculated = 9.0;
     int flowBoundaries = 0, flowLeft = 2, flowRight = 9;
     double flowLeftToRight = 4.0, flowRightToLeft = 6.0;
+
+    // Entry i of a list, or 1.0 beyond its end (files that claim more molecules).
+    static double At(const std::vector<double>& v, int i) {
+        return i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 1.0;
+    }
 
     // The sample that trace t holds at point j in the file.
     static double TraceSample(int t, int j) { return 1000.0 * t + j + 0.5; }
@@ -98,10 +104,10 @@ struct HandFile {
         f.I16(n), f.I16(c), f.I16(speciesOne), f.I32(time);
         // Section 2, molecules: X[c], Y[n], Vx[n], Vy[n], three link arrays of c, 1000 heads.
         for (int i = 0; i < c; ++i)
-            f.F64(x[i]);
+            f.F64(At(x, i));
         for (const auto* a : {&y, &vx, &vy})
             for (int i = 0; i < n; ++i)
-                f.F64((*a)[i]);
+                f.F64(At(*a, i));
         for (int array = 0; array < 3; ++array)
             for (int i = 0; i < c; ++i)
                 f.I16(-1);
@@ -174,7 +180,7 @@ struct HandFile {
         for (const int v : traceQuantity)
             f.I16(v);
         for (int t = 0; t < 8; ++t)
-            f.I16(9 + t % 3); // species
+            f.I16(traceSpecies + t % 3); // species
         // Section 11, trace samples.
         for (int t = 0; t < 8; ++t)
             if (traceQuantity[t] != 0)
