@@ -121,7 +121,8 @@ SimFileProblem Parser::Run() {
     if (!in_.Has(SimFileVersionChecked) ||
         std::memcmp(bytes_.data(), SimFileVersionText, SimFileVersionChecked) != 0)
         return {SimFileProblem::Kind::WrongVersion,
-                "it was saved using a different version of VELMOX, or is no simulation file"};
+                "it does not start with \"Version 3\": a different version of VELMOX saved "
+                "it, or it is not a simulation file"};
     const bool parsed = Head() && Molecules() && Parameters() && MeanFreePaths() && History() &&
                         Switches() && DistViewer() && RunState() && TagStart() && Pressure() &&
                         TraceSamples() && TimeViewer() && ColoursAndFlow();
