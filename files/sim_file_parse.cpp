@@ -3,6 +3,7 @@
 #include "files/le_bytes.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -32,6 +33,24 @@ Problem AllFinite(const char* what, const double* values, int count) {
     for (int i = 0; i < count; ++i)
         if (!std::isfinite(values[i]))
             return std::string(what) + " (entry " + std::to_string(i) + ") is not a finite number";
+    return std::nullopt;
+}
+
+// Positions lie within a billion pixels of the box and velocities within a million
+// pixels per tick: far beyond anything a gas reaches, and near enough that no sum the
+// simulation forms from them can overflow.
+constexpr double FarthestPosition = 1e9;
+constexpr double FastestSpeed = 1e6;
+
+Problem AllWithin(const char* what, const double* values, int count, double limit) {
+    if (const Problem p = AllFinite(what, values, count)) return p;
+    for (int i = 0; i < count; ++i)
+        if (std::fabs(values[i]) > limit) {
+            char text[160];
+            std::snprintf(text, sizeof text, "%s (entry %d) is %g; it must lie within %g of 0",
+                          what, i, values[i], limit);
+            return std::string(text);
+        }
     return std::nullopt;
 }
 
@@ -157,10 +176,11 @@ bool Parser::Molecules() {
     Int16s(f_.RegionPrev, c);
     Int16s(f_.MoleculeRegion, c);
     Int16s(f_.RegionHead, MaxRegions);
-    return !(Fail(AllFinite("a molecule's x position or exit time", f_.X, c)) ||
-             Fail(AllFinite("a molecule's y position", f_.Y, n)) ||
-             Fail(AllFinite("a molecule's x velocity", f_.Vx, n)) ||
-             Fail(AllFinite("a molecule's y velocity", f_.Vy, n)));
+    return !(Fail(AllWithin("a molecule's x position", f_.X, n, FarthestPosition)) ||
+             Fail(AllFinite("an exit time", f_.X + n, c - n)) ||
+             Fail(AllWithin("a molecule's y position", f_.Y, n, FarthestPosition)) ||
+             Fail(AllWithin("a molecule's x velocity", f_.Vx, n, FastestSpeed)) ||
+             Fail(AllWithin("a molecule's y velocity", f_.Vy, n, FastestSpeed)));
 }
 
 bool Parser::Parameters() {
@@ -210,8 +230,8 @@ bool Parser::MeanFreePaths() {
     Doubles(f_.MfpStartY, n);
     Int16s(f_.MfpCollisions, n);
     return !(Fail(AllFinite("a free-path distance", f_.MfpDistance, n)) ||
-             Fail(AllFinite("a free path's start", f_.MfpStartX, n)) ||
-             Fail(AllFinite("a free path's start", f_.MfpStartY, n)));
+             Fail(AllWithin("a free path's start", f_.MfpStartX, n, FarthestPosition)) ||
+             Fail(AllWithin("a free path's start", f_.MfpStartY, n, FarthestPosition)));
 }
 
 bool Parser::History() {
@@ -309,8 +329,9 @@ bool Parser::TagStart() {
     if (!Need(16, "the tagged molecule's last position")) return false;
     f_.TagLastX = in_.F64();
     f_.TagLastY = in_.F64();
-    return !(Fail(IsFinite("the tagged molecule's last x position", f_.TagLastX)) ||
-             Fail(IsFinite("the tagged molecule's last y position", f_.TagLastY)));
+    return !(
+        Fail(AllWithin("the tagged molecule's last position", &f_.TagLastX, 1, FarthestPosition)) ||
+        Fail(AllWithin("the tagged molecule's last position", &f_.TagLastY, 1, FarthestPosition)));
 }
 
 bool Parser::Pressure() {

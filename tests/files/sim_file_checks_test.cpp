@@ -65,8 +65,17 @@ TEST_F(CheckFile, ValuesOutOfTheirRangesAreRefusedByName) {
         {"the number of molecules placed is 0", [](HandFile& f) { f.c = f.n = 0; }},
         {"the number of molecules placed is -3", [](HandFile& f) { f.c = -3; }},
         {"the number of species-one molecules is 4", [](HandFile& f) { f.speciesOne = 4; }},
-        {"a molecule's x position or exit time (entry 1) is not a finite number",
+        {"a molecule's x position (entry 1) is not a finite number",
          [nan](HandFile& f) { f.x[1] = nan; }},
+        {"an exit time (entry 0) is not a finite number",
+         [inf](HandFile& f) {
+             f.n = 2;
+             f.x[2] = inf;
+         }},
+        {"a molecule's y position (entry 0) is -2e+09; it must lie within 1e+09 of 0",
+         [](HandFile& f) { f.y[0] = -2e9; }},
+        {"a molecule's x velocity (entry 1) is 1.5e+06; it must lie within 1e+06 of 0",
+         [](HandFile& f) { f.vx[1] = 1.5e6; }},
         {"a molecule's y velocity (entry 2) is not a finite number",
          [inf](HandFile& f) { f.vy[2] = -inf; }},
         {"the radius of species one is 0; it must be from 1 to 20",
