@@ -23,7 +23,8 @@ bool HandleCommand(int command, LParam lParam) {
     if (command < 1) return false;
     return HandleRunCommand(command) || HandleSwitchCommand(command) ||
            HandleBoundaryCommand(command) || HandleInfoCommand(command) ||
-           HandleDataCommand(command) || HandleTourCommand(command) || HandleFileCommand(command);
+           HandleDataCommand(command) || HandleTourCommand(command) ||
+           HandleExportCommand(command) || HandleFileCommand(command);
 }
 
 } // namespace velmox

@@ -182,17 +182,7 @@ void OnLeftButtonUp(int x, int y) {
 void OnRightButtonDown(int x, int y) {
     Sim.RightButtonDown = 1;
     if (Sim.SampleBoxEditing != 0) {
-        Sim.SampleBoxEditing = 0;
-        Sim.SampleBoxDefined = 1;
-        SampleBoxRect& box = Sim.SampleBox;
-        if (box.Width < 0) {
-            box.Left = static_cast<std::int16_t>(box.Left + box.Width);
-            box.Width = static_cast<std::int16_t>(-box.Width);
-        }
-        if (box.Height < 0) {
-            box.Top = static_cast<std::int16_t>(box.Top + box.Height);
-            box.Height = static_cast<std::int16_t>(-box.Height);
-        }
+        EndSampleBoxEditing();
         if (Sim.SampleBoxShown == 0) ToggleSampleBox(MainWindow, 0, 0);
     }
     if (Sim.HoleSizing != 0) {

@@ -35,7 +35,7 @@ StartUpResult StartProgram(const StartUpOptions& options) {
 
     ShowWindow(MainWindow, SW_SHOWNORMAL);
     UpdateWindow(MainWindow);
-    if (options.startupOptions) PostMessage(MainWindow, WM_COMMAND, command::StartupOptions, 0);
+    if (options.showStartupOptions) PostMessage(MainWindow, WM_COMMAND, command::StartupOptions, 0);
     return StartUpResult::Started;
 }
 

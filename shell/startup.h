@@ -2,6 +2,8 @@
 // first size and reset, and the startup options.
 #pragma once
 
+#include <string>
+
 namespace velmox {
 
 enum class StartUpResult { Started, AlreadyRunning, Failed };
@@ -10,15 +12,18 @@ struct StartUpOptions {
     // Refuse to start while another instance runs (tests start the program in-process
     // many times at once and leave this off).
     bool singleInstance = true;
-    // Show the startup options once the loop runs (tests, and a start asked to skip
-    // them, leave this off).
-    bool startupOptions = true;
+    // Post the command that shows the startup options (off with --no-startup-options,
+    // and in tests that do not work them).
+    bool showStartupOptions = true;
+    // The simulation file named on the command line, empty for none (start-up does not
+    // open it yet).
+    std::string simulationFile{};
 };
 
 // Prepares the program in the order it needs: the colour table (from "velmox.clr" or
 // the defaults), the single running instance, the main window, the pending reset, the
-// work directory, showing the window, and the startup options posted. The message loop
-// runs next.
+// work directory, showing the window, and the startup options posted unless the options
+// say not to. The message loop runs next.
 StartUpResult StartProgram(const StartUpOptions& options = {});
 
 // Takes the program down after the loop has ended (tests start it again).

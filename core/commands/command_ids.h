@@ -78,4 +78,7 @@ inline constexpr int Pace120 = 203;
 inline constexpr int Pace500 = 204;
 inline constexpr int PaceMaximum = 205;
 
+// Data / Save last export as CSV..., an addition of this program.
+inline constexpr int SaveExportCsv = 210;
+
 } // namespace velmox::command

@@ -35,4 +35,18 @@ bool PickTaggedMolecule(int hit) {
     return changed;
 }
 
+void EndSampleBoxEditing() {
+    Sim.SampleBoxEditing = 0;
+    Sim.SampleBoxDefined = 1;
+    SampleBoxRect& box = Sim.SampleBox;
+    if (box.Width < 0) {
+        box.Left = static_cast<std::int16_t>(box.Left + box.Width);
+        box.Width = static_cast<std::int16_t>(-box.Width);
+    }
+    if (box.Height < 0) {
+        box.Top = static_cast<std::int16_t>(box.Top + box.Height);
+        box.Height = static_cast<std::int16_t>(-box.Height);
+    }
+}
+
 } // namespace velmox

@@ -1,5 +1,6 @@
 // What the mouse in the box does to the program-wide state in the modes that change
-// set-up values: sizing the hole and placing the wall, and picking the tagged molecule.
+// set-up values: sizing the hole and placing the wall, picking the tagged molecule, and
+// ending the sample box editing.
 // The window program adds the cursor, the capture and the drawing in XOR.
 #pragma once
 
@@ -18,5 +19,10 @@ void PlaceWallAt(int x);
 // the tagged one, and the tagged history starts afresh, hit or not. True when the
 // tagged molecule changed (the window program redraws the box then).
 bool PickTaggedMolecule(int hit);
+
+// The right button ends sample box editing: the box is defined, and extents that sizing
+// above or left of the upper-left corner made negative become an ordinary box with the
+// same corners.
+void EndSampleBoxEditing();
 
 } // namespace velmox

@@ -119,6 +119,9 @@ void ScriptColourDialog(std::function<void(ColourDialogSession&)> script);
 // The clipboard as the desktop sees it: the types offered and the bytes of one.
 std::vector<std::string> ClipboardTypes();
 std::string ClipboardBytes(std::string_view mimeType);
+// The text of the block handed over under CF_TEXT or CF_SYLK that the clipboard holds,
+// exactly as the program wrote it (its own line ends); empty when it holds none.
+std::string ClipboardBlockText(unsigned format);
 
 // The help window.
 struct HelpView {

@@ -166,10 +166,14 @@ TEST_F(LoadSave, AFailedSaveIsReportedAsAFailedRun) {
 
 TEST_F(LoadSave, TheReportFollowsWhatTheFileSwitchedOn) {
     const std::string file = Saved("tagged.sim", {"--ticks", "100", "--mfp", "--tag", "4"});
-    const Json report = Run({"--load", file, "--ticks", "10"}).Final();
+    const std::string mfp = File("mfp.txt");
+    const CliResult run = Run({"--load", file, "--ticks", "10", "--export", "mfp=" + mfp});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json report = run.Final();
     EXPECT_TRUE(report.contains("mfp"));
     EXPECT_EQ(report["tagged"]["index"], 4);
     EXPECT_EQ(report["time"], 110);
+    EXPECT_FALSE(Contents(mfp).empty()) << "the file's data are there to export";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "export_files.h"
 #include "headless_host.h"
 #include "option_values.h"
 #include "report.h"
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velmox::cli {
 
@@ -73,6 +75,9 @@ SetupDefaults DefaultsOf(const SimFileImage& file) {
     gas.molecules = file.MoleculeCount;
     gas.radiusOne = file.InteractionRadiusOne;
     gas.radiusTwo = file.InteractionRadiusTwo;
+    gas.mfpCalcs = file.MfpCalcs != 0;
+    gas.tagOne = file.TagOne != 0;
+    gas.sampleBoxDefined = file.SampleBoxDefined != 0;
     return gas;
 }
 
@@ -125,6 +130,16 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         dump.open(options.dump, std::ios::out | std::ios::trunc);
         if (!dump) {
             err << "velmox-cli: --dump: cannot create " << Quoted(options.dump) << ": "
+                << std::strerror(errno) << '\n';
+            return ExitUsage;
+        }
+    }
+
+    std::vector<std::ofstream> exportFiles;
+    for (const ExportRequest& request : options.exports) {
+        exportFiles.emplace_back(request.file, std::ios::out | std::ios::binary | std::ios::trunc);
+        if (!exportFiles.back()) {
+            err << "velmox-cli: --export: cannot create " << Quoted(request.file) << ": "
                 << std::strerror(errno) << '\n';
             return ExitUsage;
         }
@@ -187,6 +202,16 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         dump.close();
         if (!dump) {
             err << "velmox-cli: --dump: writing " << Quoted(options.dump) << " failed\n";
+            return ExitRunFailed;
+        }
+    }
+    for (std::size_t k = 0; k < options.exports.size(); ++k) {
+        const ExportRequest& request = options.exports[k];
+        const std::string bytes = ExportFileBytes(request.kind, options.exportFormat);
+        exportFiles[k].write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        exportFiles[k].close();
+        if (!exportFiles[k]) {
+            err << "velmox-cli: --export: writing " << Quoted(request.file) << " failed\n";
             return ExitRunFailed;
         }
     }

@@ -189,6 +189,13 @@ Json DescribeSetup() {
     setup["mfp_calcs"] = Sim.MfpCalcs != 0;
     setup["tag_one"] = Sim.TagOne != 0;
     setup["tagged_molecule"] = Sim.TaggedMolecule;
+    if (Sim.SampleBoxDefined != 0)
+        setup["sample_box"] = {{"left", Sim.SampleBox.Left},
+                               {"top", Sim.SampleBox.Top},
+                               {"width", Sim.SampleBox.Width},
+                               {"height", Sim.SampleBox.Height}};
+    else
+        setup["sample_box"] = nullptr;
     return setup;
 }
 

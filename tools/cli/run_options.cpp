@@ -23,12 +23,12 @@ the box (as the window's first size), the Simulation Parameters (--molecules,
 --species-one, --radius, --radius-two, --mass-two, --gravity), --one-species,
 --max-speed, the initial speed tables, --hole and --wall-x (as sizing the hole with
 the mouse), --wall, --tube, --recirculate, --free-wall, --randomising-walls, --flow,
---no-collisions, --mfp, --tag; then the gas is reset and run. So --tube brings the
-wall; --flow removes the wall, the hole and the tube; --hole, --wall-x and
---free-wall act only with the wall, --recirculate only with the tube. With --tube
-and two species the gas starts as two species (species one in the left half of the
-left chamber, species two in its right half) and the first tick switches two species
-off; add --one-species for one species over the whole left chamber.
+--no-collisions, --mfp, --tag, --sample-box; then the gas is reset and run. So
+--tube brings the wall; --flow removes the wall, the hole and the tube; --hole,
+--wall-x and --free-wall act only with the wall, --recirculate only with the tube.
+With --tube and two species the gas starts as two species (species one in the left
+half of the left chamber, species two in its right half) and the first tick switches
+two species off; add --one-species for one species over the whole left chamber.
 
 With --load FILE the run starts from the state the simulation file holds, with no
 reset of its own; the box and the molecule count default to the file's. The set-up
@@ -46,6 +46,13 @@ for bit; only the low 16 bits of S matter, and the seed used is in every object.
 If every molecule leaves through the tube the run stops there ("status":
 "no_molecules_left").
 
+Exports: after the run, each --export KIND=FILE writes what the Data menu's command
+copies to the clipboard: mfp (MFP Data), history (Tagged History), samplebox (Sample
+box / Count Molecules), full-dump (Sample box / Full Dump), exit-times (Exit times).
+With --export-format text or sylk a file holds the very bytes the window program puts
+on the clipboard for the same set-up and seed (plain text with CR LF line ends, the
+exit times with CR alone); csv gives a header row and one line per record.
+
 Exit status: 0 the run is done, 1 the simulation or the output failed, 2 wrong
 command line.
 )";
@@ -59,6 +66,7 @@ constexpr const char* Description =
 struct RawOptions {
     std::map<std::string, std::string> values;
     std::map<std::string, bool> flags;
+    std::map<std::string, std::vector<std::string>> lists; // options that may be repeated
 
     const std::string* Value(const std::string& name) const {
         const auto it = values.find(name);
@@ -76,11 +84,16 @@ struct OptionText {
     const char* typeName; // empty for a flag
     const char* help;
     const char* expects = ""; // the values accepted, for messages
+    bool repeatable = false;
 };
 
 constexpr const char* RunGroup = "The run";
 constexpr const char* GasGroup = "The gas";
 constexpr const char* BoundaryGroup = "Boundaries and switches";
+constexpr const char* MeasurementGroup = "Measurements";
+
+constexpr const char* ExportExpectation =
+    "KIND=FILE with KIND one of mfp, history, samplebox, exit-times, full-dump";
 
 constexpr OptionText Options[] = {
     {RunGroup, "--ticks", "N", "ticks to run, 0 to 2147483647 (required)",
@@ -102,6 +115,15 @@ constexpr OptionText Options[] = {
      "after the run, write the state to the simulation file FILE (a failed write leaves an "
      "existing FILE as it was)",
      "a file name"},
+    {RunGroup, "--export", "KIND=FILE",
+     "after the run, write an export of the Data menu to FILE; KIND is mfp (needs --mfp), "
+     "history (needs --tag), samplebox or full-dump (need --sample-box) or exit-times; may "
+     "be given more than once",
+     ExportExpectation, true},
+    {RunGroup, "--export-format", "FORM",
+     "the form of every --export file: text (the default) or sylk, the bytes the window "
+     "program puts on the clipboard, or csv, with a header row",
+     "text, sylk or csv"},
     {RunGroup, "--quiet", "", "no progress bar and no notes on stderr (errors are still shown)"},
 
     {GasGroup, "--box", "WxH",
@@ -162,6 +184,11 @@ constexpr OptionText Options[] = {
     {BoundaryGroup, "--tag", "I",
      "tag molecule I, 0 to --molecules less 1, and report its free paths",
      "a whole number from 0 to the --molecules count less 1"},
+
+    {MeasurementGroup, "--sample-box", "L,T,W,H",
+     "the sample box as the mouse sets it: upper-left corner L,T, width W and height H in "
+     "pixels, inside the box (L + W below the box width, T + H below its height)",
+     "L,T,W,H inside the box"},
 };
 
 bool IsFlag(const OptionText& o) {
@@ -243,6 +270,81 @@ SpeedWeightTable ToWeights(const std::string& option, const std::string& text) {
     return table;
 }
 
+SampleBoxRect ToSampleBox(const std::string& text, int width, int height) {
+    const std::string expectation =
+        "L,T,W,H in whole pixels inside the " + std::to_string(width) + "x" +
+        std::to_string(height) + " box: each at least 0, L + W at most " +
+        std::to_string(width - 1) + " and T + H at most " + std::to_string(height - 1);
+    const std::vector<std::string_view> fields = SplitAt(text, ',');
+    if (fields.size() != 4) RejectValue("--sample-box", expectation, text);
+    std::array<std::int64_t, 4> v{};
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        const std::optional<std::int64_t> n = ToWholeNumber(fields[k]);
+        if (!n || *n < 0 || *n > MaxBoxSide) RejectValue("--sample-box", expectation, text);
+        v[k] = *n;
+    }
+    if (v[0] + v[2] > width - 1 || v[1] + v[3] > height - 1)
+        RejectValue("--sample-box", expectation, text);
+    return {static_cast<std::int16_t>(v[0]), static_cast<std::int16_t>(v[1]),
+            static_cast<std::int16_t>(v[2]), static_cast<std::int16_t>(v[3])};
+}
+
+struct ExportKindName {
+    const char* name;
+    ExportKind kind;
+};
+constexpr ExportKindName ExportKinds[] = {
+    {"mfp", ExportKind::Mfp},
+    {"history", ExportKind::History},
+    {"samplebox", ExportKind::SampleBox},
+    {"exit-times", ExportKind::ExitTimes},
+    {"full-dump", ExportKind::FullDump},
+};
+
+// The exports asked for, each of a kind the set-up can give, each to a file of its own.
+std::vector<ExportRequest> ToExports(const std::vector<std::string>& texts, const RunOptions& o,
+                                     const SetupDefaults& gas) {
+    std::vector<ExportRequest> requests;
+    for (const std::string& text : texts) {
+        const std::size_t equals = text.find('=');
+        if (equals == std::string::npos || equals + 1 == text.size())
+            RejectValue("--export", ExportExpectation, text);
+        const std::string_view name = std::string_view(text).substr(0, equals);
+        const auto* known = std::find_if(std::begin(ExportKinds), std::end(ExportKinds),
+                                         [&](const ExportKindName& k) { return name == k.name; });
+        if (known == std::end(ExportKinds)) RejectValue("--export", ExportExpectation, text);
+        const auto need = [&](bool given, const char* option, const char* why) {
+            if (!given)
+                throw UsageError("--export: " + std::string(name) + " needs " + option + " (" +
+                                 why + "); got " + Quoted(text));
+        };
+        switch (known->kind) {
+        case ExportKind::Mfp:
+            need(o.mfp || gas.mfpCalcs, "--mfp", "the data are gathered only with it");
+            break;
+        case ExportKind::History:
+            need(o.tag.has_value() || gas.tagOne, "--tag", "the history is of the tagged molecule");
+            break;
+        case ExportKind::SampleBox:
+        case ExportKind::FullDump:
+            need(o.sampleBox.has_value() || gas.sampleBoxDefined, "--sample-box",
+                 "there is no sample box without it");
+            break;
+        case ExportKind::ExitTimes:
+            break;
+        }
+        ExportRequest request{known->kind, text.substr(equals + 1)};
+        const auto sameFile = [&](const ExportRequest& r) { return r.file == request.file; };
+        if (request.file == o.dump || request.file == o.save ||
+            std::any_of(requests.begin(), requests.end(), sameFile))
+            throw UsageError("--export: " + Quoted(request.file) +
+                             " would be written twice; give every export and --dump a file of "
+                             "its own");
+        requests.push_back(std::move(request));
+    }
+    return requests;
+}
+
 // Checks the values in the order their ranges depend on each other: the radii before
 // the box, the box and the molecule count before what must fit in them.
 RunOptions Validate(const RawOptions& raw, const LoadDefaults& load) {
@@ -269,6 +371,9 @@ RunOptions Validate(const RawOptions& raw, const LoadDefaults& load) {
             *to = *file;
         }
     o.quiet = raw.Flag("--quiet");
+    if (!o.save.empty() && o.save == o.dump)
+        throw UsageError("--save: " + Quoted(o.save) +
+                         " would be written twice; give --save and --dump a file each");
 
     // The gas the options act on: the program's own, or the file's.
     SetupDefaults gas;
@@ -345,6 +450,21 @@ RunOptions Validate(const RawOptions& raw, const LoadDefaults& load) {
     o.noCollisions = raw.Flag("--no-collisions");
     o.mfp = raw.Flag("--mfp");
     o.tag = small("--tag", 0, o.molecules - 1);
+    if (const std::string* box = raw.Value("--sample-box"))
+        o.sampleBox = ToSampleBox(*box, o.width, o.height);
+
+    if (const auto it = raw.lists.find("--export"); it != raw.lists.end())
+        o.exports = ToExports(it->second, o, gas);
+    if (const std::string* form = raw.Value("--export-format")) {
+        if (*form == "text")
+            o.exportFormat = ExportFileFormat::Text;
+        else if (*form == "sylk")
+            o.exportFormat = ExportFileFormat::Sylk;
+        else if (*form == "csv")
+            o.exportFormat = ExportFileFormat::Csv;
+        else
+            RejectValue("--export-format", "text, sylk or csv", *form);
+    }
     return o;
 }
 
@@ -368,8 +488,13 @@ CommandLine ParseCommandLine(std::span<const std::string> args, const LoadDefaul
         CLI::Option* option =
             IsFlag(o)
                 ? run->add_flag(o.name, raw.flags[o.name], Wrapped(o.help))->disable_flag_override()
-                : run->add_option(o.name, raw.values[o.name], Wrapped(o.help))
-                      ->type_name(o.typeName);
+            : o.repeatable ? run->add_option(o.name, raw.lists[o.name], Wrapped(o.help))
+                                 ->type_name(o.typeName)
+                                 ->expected(1)
+                                 ->allow_extra_args(false)
+                                 ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+                           : run->add_option(o.name, raw.values[o.name], Wrapped(o.help))
+                                 ->type_name(o.typeName);
         option->group(o.group);
     }
 
@@ -395,7 +520,10 @@ CommandLine ParseCommandLine(std::span<const std::string> args, const LoadDefaul
 
     // Options that were not given are dropped, so Validate sees only what was typed.
     for (const OptionText& o : Options)
-        if (!IsFlag(o) && run->count(o.name) == 0) raw.values.erase(o.name);
+        if (!IsFlag(o) && run->count(o.name) == 0) {
+            raw.values.erase(o.name);
+            raw.lists.erase(o.name);
+        }
     if (check->parsed()) {
         line.action = CommandLine::Action::Check;
         line.text = checkFile;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace velmox::cli {
 
@@ -19,16 +20,29 @@ inline constexpr int MaxFlowNth = 100;
 
 using SpeedWeightTable = std::array<int, SpeedBins>;
 
+// What --export writes: the Data menu's exports, each to a file of its own.
+enum class ExportKind { Mfp, History, SampleBox, ExitTimes, FullDump };
+// The form of every export file: the plain text or the SYLK that the window program puts
+// on the clipboard, or CSV with a header row.
+enum class ExportFileFormat { Text, Sylk, Csv };
+
+struct ExportRequest {
+    ExportKind kind = ExportKind::Mfp;
+    std::string file;
+};
+
 // Everything `velmox-cli run` was given, already range-checked. Unset optional values
 // keep the program's own start-up values.
 struct RunOptions {
     // The run.
     std::int64_t ticks = 0;
-    std::optional<std::int64_t> seed; // calendar seconds; the real clock without it
-    std::int64_t every = 0;           // 0: only the final report
-    std::string dump;                 // CSV file of the molecules after the run, or empty
-    std::string load;                 // simulation file to start from, or empty
-    std::string save;                 // simulation file to write after the run, or empty
+    std::optional<std::int64_t> seed;   // calendar seconds; the real clock without it
+    std::int64_t every = 0;             // 0: only the final report
+    std::string dump;                   // CSV file of the molecules after the run, or empty
+    std::vector<ExportRequest> exports; // written after the run, in the order given
+    ExportFileFormat exportFormat = ExportFileFormat::Text;
+    std::string load; // simulation file to start from, or empty
+    std::string save; // simulation file to write after the run, or empty
     bool quiet = false;
 
     // The gas. With --load the box and the molecule count default to the file's, and
@@ -60,6 +74,7 @@ struct RunOptions {
     bool noCollisions = false;
     bool mfp = false;
     std::optional<int> tag;
+    std::optional<SampleBoxRect> sampleBox; // as the mouse sets it, inside the box
 };
 
 // What the command line asks for: a run, a file to check, or a text to print (help or
@@ -79,6 +94,9 @@ struct SetupDefaults {
     int molecules = 50;
     int radiusOne = 5;
     int radiusTwo = 5;
+    bool mfpCalcs = false;         // mean-free-path data are gathered
+    bool tagOne = false;           // a molecule is tagged
+    bool sampleBoxDefined = false; // a sample box exists
 };
 
 // Reads the file given with --load and returns its gas's values for the ranges; it

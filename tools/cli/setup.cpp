@@ -16,6 +16,15 @@ namespace velmox::cli {
 
 namespace {
 
+// Set Up / Sample Box, the box dragged and sized to the rectangle with the mouse, and the
+// right button: the box defined and shown.
+void SetSampleBox(const SampleBoxRect& box) {
+    Sim.SampleBoxShown = 1;
+    Sim.SampleBoxEditing = 1;
+    Sim.SampleBox = box;
+    EndSampleBoxEditing();
+}
+
 // A menu command as the window program's main window gets it, then what it posted.
 void Command(HeadlessHost& host, int command) {
     host.SendCommand(Window::Main, command);
@@ -102,6 +111,7 @@ void ApplyOptions(const RunOptions& options, HeadlessHost& host, bool parameters
         if (Sim.TagOne == 0) Command(host, command::TagOne);
         PickTaggedMolecule(*options.tag);
     }
+    if (options.sampleBox) SetSampleBox(*options.sampleBox);
 }
 
 } // namespace

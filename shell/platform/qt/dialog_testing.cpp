@@ -1,5 +1,6 @@
 #include "shell/platform/dialog_testing.h"
 
+#include "shell/platform/detail/test_hooks.h"
 #include "shell/platform/detail/toolkit.h"
 #include "shell/platform/dialog.h"
 #include "shell/platform/qt/control.h"
@@ -327,6 +328,10 @@ std::string ClipboardBytes(std::string_view mimeType) {
     const QByteArray bytes =
         data->data(QString::fromUtf8(mimeType.data(), static_cast<qsizetype>(mimeType.size())));
     return bytes.toStdString();
+}
+
+std::string ClipboardBlockText(unsigned format) {
+    return detail::HandedClipboardText(format).value_or(std::string());
 }
 
 HelpView ReadHelpWindow() {
