@@ -89,7 +89,7 @@ class Parser {
     // False, with the problem noted, when fewer than `length` bytes are left.
     bool Need(std::size_t length, const char* part) {
         if (in_.Has(length)) return true;
-        problem_ = std::string("the file ends inside ") + part;
+        problem_ = std::string("it is cut short, ending inside ") + part;
         return false;
     }
     bool Fail(const Problem& p) {

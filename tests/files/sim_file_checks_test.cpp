@@ -40,7 +40,7 @@ TEST_F(CheckFile, EveryTruncationPointIsRefusedAndChangesNothing) {
         ASSERT_EQ(boxes.size(), 1u) << length;
         const char* expected = length < 9 ? "Retrieve error: This file was saved using"
                                           : "Retrieve error: This file cannot be retrieved: "
-                                            "the file ends inside";
+                                            "it is cut short, ending inside";
         ASSERT_EQ(boxes[0].rfind(expected, 0), 0u) << length << ": " << boxes[0];
         ASSERT_TRUE(StateBytes::Of(host) == before) << "cut after " << length << " bytes";
     }

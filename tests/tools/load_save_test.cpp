@@ -134,7 +134,8 @@ TEST_F(LoadSave, AFileThatIsRefusedEndsTheRunnerBeforeAnythingIsWritten) {
         EXPECT_FALSE(fs::exists(dump));
         EXPECT_FALSE(fs::exists(out));
     }
-    EXPECT_NE(Run({"--load", cut, "--ticks", "1"}).err.find("the file ends inside the molecules"),
+    EXPECT_NE(Run({"--load", cut, "--ticks", "1"})
+                  .err.find("it is cut short, ending inside the molecules"),
               std::string::npos);
 }
 

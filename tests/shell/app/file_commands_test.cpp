@@ -166,8 +166,9 @@ TEST_F(FileCommands, ARefusedFileIsShownOnTheMainWindowAndChangesNothing) {
     const auto& box = boxes::MessageBoxesShown()[0];
     EXPECT_EQ(box.caption, "Retrieve error");
     EXPECT_EQ(box.owner, MainWindow);
-    EXPECT_EQ(box.text, "This file cannot be retrieved: the file ends inside the molecules.\n\n"
-                        "The simulation has not been changed.");
+    EXPECT_EQ(box.text,
+              "This file cannot be retrieved: it is cut short, ending inside the molecules.\n\n"
+              "The simulation has not been changed.");
     EXPECT_EQ(Molecules::Now(), before);
 }
 
