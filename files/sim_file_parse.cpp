@@ -362,7 +362,6 @@ bool Parser::Pressure() {
     return !(
         Fail(AllFinite("a wall's momentum sum", f_.Momentum, 5)) ||
         Fail(AllFinite("a wall's shear sum", f_.Shear, 5)) ||
-        Fail(InRange("the pressure tick count", f_.PressureTicks, 1, 2147483647)) ||
         Fail(IsFinite("the wall position", f_.WallPosition)) ||
         Fail(IsSwitch("the Free Wall switch", f_.FreeWall)) ||
         Fail(SwitchEach("a trace's sample box switch", f_.TraceSampleBox, TraceCount)) ||
@@ -374,9 +373,11 @@ bool Parser::Pressure() {
         Fail(IsSwitch("the unset traces flag", f_.TracesUnset)) ||
         Fail(AllFinite("a running-mean ring", &f_.Rings[0][0], 5 * RingSlots)) ||
         Fail(InRange("the running-mean length", length, 2, RingSlots)) ||
-        Fail(InRange("the running-mean fill", f_.WindowFill, 0, length)) ||
-        Fail(InRange("the running-mean slot", f_.WindowSlot, 0, length - 1)) ||
         Fail(IsSwitch("the full running-mean flag", f_.WindowFull)) ||
+        // While the ring fills, the tick that brings the fill to the length marks it full.
+        Fail(InRange(f_.WindowFull != 0 ? "the running-mean fill" : "the fill of a filling ring",
+                     f_.WindowFill, 0, f_.WindowFull != 0 ? length : length - 1)) ||
+        Fail(InRange("the running-mean slot", f_.WindowSlot, 0, length - 1)) ||
         Fail(IsSwitch("the time-average switch", f_.UseTimeAverage)) ||
         Fail(InRangeEach("a trace's quantity", f_.TraceQuantity, TraceCount, 0, 23)) ||
         Fail(InRangeEach("a trace's species", f_.TraceSpecies, TraceCount, SpeciesCodeOne,

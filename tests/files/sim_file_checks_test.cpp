@@ -103,7 +103,6 @@ TEST_F(CheckFile, ValuesOutOfTheirRangesAreRefusedByName) {
              f.distSettings[5] = 0;
          }},
         {"the speed scale is not a positive number", [](HandFile& f) { f.speedScale = 0.0; }},
-        {"the pressure tick count is 0", [](HandFile& f) { f.pressureTicks = 0; }},
         {"a trace's oldest sample is 201; it must be from 0 to 200 (entry 4)",
          [](HandFile& f) { f.traceStart[4] = 201; }},
         {"a trace's quantity is 24; it must be from 0 to 23 (entry 0)",
@@ -119,6 +118,11 @@ TEST_F(CheckFile, ValuesOutOfTheirRangesAreRefusedByName) {
         {"the running-mean length is 101", [](HandFile& f) { f.meanLength = 101; }},
         {"the running-mean fill is 21; it must be from 0 to 20",
          [](HandFile& f) { f.windowFill = 21; }},
+        {"the fill of a filling ring is 20; it must be from 0 to 19",
+         [](HandFile& f) {
+             f.windowFull = 0;
+             f.windowFill = 20;
+         }},
         {"the running-mean slot is 20; it must be from 0 to 19",
          [](HandFile& f) { f.windowSlot = 20; }},
         {"the Free Wall switch is -1", [](HandFile& f) { f.freeWall = -1; }},

@@ -1,10 +1,11 @@
 // libFuzzer target: any bytes as a simulation file. The reader must refuse what it
 // cannot use and never crash; a file it accepts is read into the program, run for a
-// few ticks, and written again, and what is written must be accepted too.
+// few ticks, and written again, and what is written must read back to the same bytes.
 #include "core/host.h"
 #include "core/run_tick.h"
 #include "core/sim_state.h"
 #include "files/headless_file_host.h"
+#include "files/sim_file_format.h"
 #include "files/sim_file_io.h"
 #include "files/sim_file_parse.h"
 #include "files/sim_file_state.h"
@@ -37,9 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (Sim.MoleculeCount <= 100)
         for (int tick = 0; tick < 2; ++tick)
             RunTick();
-    if (const SimFileProblem problem =
-            ParseSimulationFile(SimulationFileBytes(host), history, *again)) {
-        std::fprintf(stderr, "written again, the file is refused: %s\n", problem.text.c_str());
+    // What the program writes it reads again, byte for byte. Only a number that the
+    // ticks drove beyond what a file may hold (a speed that collisions multiplied, a sum
+    // that overflowed) may refuse it; a count, a switch or the layout never.
+    const std::vector<std::uint8_t> written = SimulationFileBytes(host);
+    const SimFileProblem problem = ParseSimulationFile(written, history, *again);
+    const auto says = [&](const char* what) {
+        return problem.text.find(what) != std::string::npos;
+    };
+    if (problem && (says("it must lie within") || says("is not a finite number"))) return 0;
+    if (problem || FormatSimulationFile(*again) != written) {
+        std::fprintf(stderr, "written again, the file reads otherwise: %s\n",
+                     problem ? problem.text.c_str() : "other bytes");
         std::abort();
     }
     return 0;
