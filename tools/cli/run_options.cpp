@@ -474,12 +474,13 @@ CommandLine ParseCommandLine(std::span<const std::string> args, const LoadDefaul
     CLI::App app{Description, "velmox-cli"};
     app.set_version_flag("--version", std::string("velmox-cli ") + VELMOX_VERSION);
     app.require_subcommand(1);
-    app.footer("Use velmox-cli run --help for the options of a run.");
+    app.footer("Use velmox-cli run --help for the options of a run, velmox-cli check FILE to "
+               "check\na simulation file.");
     CLI::App* run = app.add_subcommand("run", "set up a gas, run it and report its measurements");
     run->footer(Footer);
-    CLI::App* check = app.add_subcommand(
-        "check", "check a simulation file without running it: prints \"valid\" (status 0) or "
-                 "the first problem found (status 2)");
+    CLI::App* check = app.add_subcommand("check", "check a simulation file without running it");
+    check->footer("Prints \"valid\" and exits with status 0, or the file's name and the first "
+                  "problem\nfound and exits with status 2.");
     std::string checkFile;
     check->add_option("FILE", checkFile, "the simulation file")->required();
 
