@@ -48,6 +48,11 @@ int main(int argc, char** argv) {
         code = velmox::RunMessageLoop();
         break;
     case velmox::StartUpResult::AlreadyRunning:
+        std::fputs("velmox: the program is already running; its window is brought to the "
+                   "front\n",
+                   stderr);
+        break;
+    case velmox::StartUpResult::AlreadyRunningUnanswered:
         std::fputs("velmox: the program is already running\n", stderr);
         break;
     case velmox::StartUpResult::Failed:

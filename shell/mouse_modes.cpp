@@ -91,6 +91,35 @@ int HitTest(int x, int y) {
     return -1;
 }
 
+MouseMode ActiveMouseMode() {
+    if (Sim.SampleBoxEditing != 0) return MouseMode::SampleBox;
+    if (Sim.TagPick != 0) return MouseMode::TagPicking;
+    if (Sim.HoleSizing != 0) return MouseMode::HoleSizing;
+    if (Sim.ModifyMode != 0) return MouseMode::Modify;
+    return MouseMode::None;
+}
+
+void ShowModeCursor() {
+    CursorShape shape = CursorShape::Arrow;
+    switch (ActiveMouseMode()) {
+    case MouseMode::SampleBox:
+        shape = CursorShape::Cross;
+        break;
+    case MouseMode::TagPicking:
+        shape = CursorShape::Hand;
+        break;
+    case MouseMode::HoleSizing:
+        shape = CursorShape::SizeWE;
+        break;
+    case MouseMode::Modify:
+        shape = CursorShape::SizeAll;
+        break;
+    case MouseMode::None:
+        break;
+    }
+    SetWindowCursor(MainWindow, shape);
+}
+
 void StartSampleBoxEditing() {
     if (Sim.HoleSizing != 0) SendMessage(MainWindow, WM_RBUTTONDOWN, 0, MakeLParam(0, 0));
     if (Sim.SampleBoxDefined == 0) {

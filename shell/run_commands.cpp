@@ -24,16 +24,16 @@ using namespace platform;
 
 namespace {
 
-// Run or stop: the item's text says what the next choice will do. A step request in
-// progress is cancelled instead, keeping its remaining ticks for the Step N dialog.
+// Run or stop. A step request in progress is cancelled instead, keeping its remaining
+// ticks for the Step N dialog; the item's text then says what the next choice will do.
 void RunOrStop() {
-    SetMenuText(command::Run, RunItemTextAfterRunCommand());
     // The run ends modify mode: the dialog does it itself when it is open.
     if (Sim.MoleculeInfoOpen != 0 && MoleculeInfoWindow)
         SendMessage(MoleculeInfoWindow, WM_COMMAND, 1, 0);
     else
         EndModifyMode();
     FlipRunRequest();
+    ShowRunItem();
 }
 
 void ChoosePace(int pace) {
@@ -66,7 +66,9 @@ bool HandleRunCommand(int command) {
         return true;
     case command::StepN:
         if (RunRefused()) return true;
+        // Cancel, or Go with 0, ends a request still running.
         if (RunStepNDialog() == 0) Sim.StepsLeft = 0;
+        ShowRunItem();
         return true;
     case command::About:
         AboutBox(MainWindow);
@@ -93,8 +95,11 @@ bool HandleRunCommand(int command) {
         StartModifyMode();
         return true;
     case command::Parameters:
-        // The dialog opens stopped; a second one is never opened.
+        // The dialog opens stopped, whatever was running: its bars write the counts live,
+        // and a tick with a lowered count breaks the regions. A step request ends as if
+        // it had finished; a run stops. A second dialog is never opened.
         if (Sim.ParametersOpen != 0) return true;
+        if (EndStepRequest()) ShowRunItem();
         if (Sim.Running != 0) SendMessage(MainWindow, WM_COMMAND, command::Run, 0);
         OpenSettingsDialog();
         return true;

@@ -14,6 +14,7 @@
 #include "shell/platform/messages.h"
 #include "shell/settings_commands.h"
 #include "shell/shell_state.h"
+#include "shell/status_line.h"
 
 namespace velmox {
 
@@ -148,6 +149,9 @@ bool HandleSwitchCommand(int command) {
         return true;
     case command::ChooseColours:
         ChooseColours();
+        return true;
+    case command::StatusLine:
+        ToggleStatusLine();
         return true;
     default:
         return false;

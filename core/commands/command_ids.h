@@ -73,6 +73,9 @@ inline constexpr int Pace120 = 203;
 inline constexpr int Pace500 = 204;
 inline constexpr int PaceMaximum = 205;
 
+// Options / Status line, also an addition of this program.
+inline constexpr int StatusLine = 206;
+
 // Data / Save last export as CSV..., an addition of this program.
 inline constexpr int SaveExportCsv = 210;
 

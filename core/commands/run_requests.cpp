@@ -7,8 +7,8 @@
 
 namespace velmox {
 
-const char* RunItemTextAfterRunCommand() {
-    return Sim.Running == 0 && Sim.StepsLeft == 0 ? "&Stop" : "&Run";
+const char* RunItemText() {
+    return Sim.Running != 0 || Sim.StepsLeft != 0 ? "&Stop" : "&Run";
 }
 
 void FlipRunRequest() {
@@ -20,6 +20,12 @@ void FlipRunRequest() {
     }
 }
 
+bool EndStepRequest() {
+    if (Sim.StepsLeft == 0) return false;
+    Sim.StepsLeft = 0;
+    return true;
+}
+
 void EndModifyMode() {
     BuildRegions();
     Sim.ModifyMode = 0;
@@ -28,9 +34,9 @@ void EndModifyMode() {
 }
 
 void ApplyRunCommand() {
-    CurrentHost().SetMenuItemText(command::Run, RunItemTextAfterRunCommand());
     EndModifyMode();
     FlipRunRequest();
+    CurrentHost().SetMenuItemText(command::Run, RunItemText());
 }
 
 void StepOneTick() {

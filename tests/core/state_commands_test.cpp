@@ -3,6 +3,7 @@
 #include "support/core_fixture.h"
 
 #include "core/commands/command_ids.h"
+#include "core/commands/run_requests.h"
 #include "core/commands/state_commands.h"
 
 #include <functional>
@@ -162,6 +163,38 @@ TEST_F(StateCommands, RunEndsModifyModeAndPutsEveryMoleculeInItsRegion) {
     EXPECT_EQ(Mol.RegionHead[Mol.MoleculeRegion[1]], 1);
     ASSERT_EQ(host.Count(HostEvent::Kind::MenuText, Window::Main, command::Run), 1);
     EXPECT_EQ(host.Events().back().Text(), "&Stop");
+}
+
+TEST_F(StateCommands, TheRunItemSaysWhatChoosingItDoes) {
+    const struct {
+        Flag running;
+        std::int16_t stepsLeft;
+        const char* text;
+    } cases[] = {{0, 0, "&Run"}, {1, 0, "&Stop"}, {0, 5, "&Stop"}, {1, 1, "&Stop"}};
+    for (const auto& c : cases) {
+        Sim.Running = c.running;
+        Sim.StepsLeft = c.stepsLeft;
+        EXPECT_STREQ(RunItemText(), c.text) << c.running << " " << c.stepsLeft;
+    }
+    // Run during a step asked for while running cancels the step; the run goes on and
+    // the item still offers to stop it.
+    Sim.Running = 1;
+    Sim.StepsLeft = 1;
+    host.ClearEvents();
+    EXPECT_TRUE(ApplyStateCommand(command::Run));
+    EXPECT_EQ(Sim.Running, 1);
+    EXPECT_EQ(Sim.StepsLeft, 0);
+    ASSERT_EQ(host.Count(HostEvent::Kind::MenuText, Window::Main, command::Run), 1);
+    EXPECT_EQ(host.Events().back().Text(), "&Stop");
+}
+
+TEST_F(StateCommands, AStepRequestEndsAsIfItsLastTickHadRun) {
+    Sim.StepsLeft = Sim.StepCount = 500;
+    Sim.StepsLeft = 420;
+    EXPECT_TRUE(EndStepRequest());
+    EXPECT_EQ(Sim.StepsLeft, 0);
+    EXPECT_EQ(Sim.StepCount, 500) << "the next Step N offers the count asked for";
+    EXPECT_FALSE(EndStepRequest()) << "nothing left to end";
 }
 
 TEST_F(StateCommands, CommandsWithoutAStateEffectAreLeftToTheWindow) {
