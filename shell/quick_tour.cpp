@@ -26,9 +26,13 @@ namespace {
 constexpr int PageText = 100, NextButton = 101, PreviousButton = 102, CloseButton = 103,
               ReloadButton = 104;
 
+std::filesystem::path ExamplesFolder; // empty: the installed one
+
 // The example as a simulation file, found as example_files.h tells.
 void ReadExampleFile(std::string_view name, WindowHandle) {
-    ReadSimulationFile(FindExampleFile(name, InstalledExamplesFolder()), ProgramFileHost());
+    const std::filesystem::path folder =
+        ExamplesFolder.empty() ? InstalledExamplesFolder() : ExamplesFolder;
+    ReadSimulationFile(FindExampleFile(name, folder), ProgramFileHost());
 }
 
 ExampleReader Reader = ReadExampleFile;
@@ -155,6 +159,10 @@ LResult Procedure(WindowHandle dialog, std::uint32_t message, WParam wParam, LPa
 
 void SetExampleReader(ExampleReader reader) {
     Reader = reader != nullptr ? reader : ReadExampleFile;
+}
+
+void SetExamplesFolder(const std::filesystem::path& folder) {
+    ExamplesFolder = folder;
 }
 
 WindowHandle OpenQuickTour() {

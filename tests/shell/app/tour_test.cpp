@@ -2,6 +2,7 @@
 // reads, the buttons' states, the focus, the placement and the way back.
 #include "app_fixture.h"
 
+#include "files/example_files.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
 #include "shell/platform/controls.h"
@@ -11,6 +12,7 @@
 #include "shell/quick_tour.h"
 #include "shell/tour_pages.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -252,6 +254,65 @@ TEST_F(Tour, EveryQuickTourIsANewDialogThatKeepsItsOwnPage) {
     EXPECT_FALSE(IsWindow(first));
     EXPECT_EQ(QuickTourPage(first), -1);
     EXPECT_EQ(QuickTourPage(second), -1);
+}
+
+// The tour with the program's own reader: the examples installed with the program, a
+// file of the user's own in the current directory, and a missing one.
+class TourReadingFiles : public AppTest {
+  protected:
+    void TearDown() override {
+        testing::StopScriptingDialogs();
+        SetExamplesFolder({});
+        AppTest::TearDown();
+    }
+    WindowHandle OpenTour() {
+        Command(command::QuickTour);
+        return QuickTourWindow;
+    }
+};
+
+TEST_F(TourReadingFiles, TheInstalledExamplesAreFoundWhateverTheCaseOfTheirNames) {
+    const WindowHandle tour = OpenTour();
+    EXPECT_TRUE(testing::MessageBoxesShown().empty()) << LastBoxText();
+    EXPECT_EQ(Sim.Running, 1) << "EX0.SIM runs as soon as it is read";
+    EXPECT_EQ(Sim.MoleculeCount, 50);
+    for (int k = 0; k < 3; ++k)
+        SendMessage(tour, WM_COMMAND, NextButton, 0); // page 3, twospec.sim
+    Settle();
+    EXPECT_EQ(Sim.MoleculeCount, 200);
+    EXPECT_EQ(Sim.SpeciesOneCount, 100);
+    for (int k = 3; k < 18; ++k)
+        SendMessage(tour, WM_COMMAND, NextButton, 0); // page 18, "ex0.sim"
+    Settle();
+    EXPECT_TRUE(testing::MessageBoxesShown().empty()) << LastBoxText();
+    EXPECT_EQ(Sim.MoleculeCount, 50) << "ex0.sim is EX0.SIM";
+    EXPECT_EQ(GetDlgItemText(tour, PageText), TourPages()[18].text);
+}
+
+TEST_F(TourReadingFiles, AFileInTheCurrentDirectoryTakesTheExamplesPlace) {
+    // The user's own "EX0.SIM": a copy of the kinematics example, which stands still.
+    std::filesystem::copy_file(InstalledExamplesFolder() / "kinemat.sim", "EX0.SIM");
+    OpenTour();
+    EXPECT_EQ(Sim.MoleculeCount, 4);
+    EXPECT_EQ(Sim.Running, 0);
+}
+
+TEST_F(TourReadingFiles, AMissingExampleIsReportedAndThePageStillShows) {
+    // Neither here nor in the examples folder; a folder of the example's name is not
+    // taken for it.
+    std::filesystem::create_directory("examples");
+    std::filesystem::create_directory("EX0.SIM");
+    SetExamplesFolder(std::filesystem::absolute("examples"));
+    const int moleculesBefore = Sim.MoleculeCount;
+    const double firstX = Mol.X[0];
+    const WindowHandle tour = OpenTour();
+    ASSERT_TRUE(IsWindow(tour));
+    ASSERT_FALSE(testing::MessageBoxesShown().empty());
+    EXPECT_EQ(testing::MessageBoxesShown().back().text, "Error opening file");
+    EXPECT_EQ(testing::MessageBoxesShown().back().caption, "Open");
+    EXPECT_EQ(GetDlgItemText(tour, PageText), TourPages()[0].text);
+    EXPECT_EQ(Sim.MoleculeCount, moleculesBefore) << "nothing was read";
+    EXPECT_EQ(Mol.X[0], firstX);
 }
 
 // The startup options as the user meets them and what each choice does.
