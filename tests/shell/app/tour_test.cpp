@@ -392,5 +392,67 @@ TEST_F(StartupOptionsAtStart, StartUpShowsThemOnceTheLoopRuns) {
     EXPECT_EQ(TakeReads(), Strings{"EX0.SIM"});
 }
 
+// How the program starts: "velmox FILE.SIM" reads the file instead of showing the
+// startup options, "velmox --no-startup-options" shows nothing.
+class StartingWith : public AppTest {
+  protected:
+    void BeforeStart() override {
+        testing::ScriptModalDialog({[this](WindowHandle dialog) {
+            shownAtStart = GetWindowText(dialog);
+            testing::Click(dialog, 102);
+        }});
+    }
+    void TearDown() override {
+        testing::StopScriptingDialogs();
+        AppTest::TearDown();
+    }
+    std::string shownAtStart;
+};
+
+class StartingWithAFile : public StartingWith {
+  protected:
+    StartUpOptions Options() const override {
+        return {.singleInstance = false,
+                .simulationFile = (InstalledExamplesFolder() / "kinemat.sim").string()};
+    }
+};
+
+TEST_F(StartingWithAFile, TheFileIsReadInsteadOfTheStartupOptions) {
+    EXPECT_EQ(shownAtStart, "") << "no startup options";
+    EXPECT_EQ(Sim.MoleculeCount, 4);
+    EXPECT_EQ(Sim.TrackAll, 1);
+    EXPECT_TRUE(Checked(command::TrackAll)) << "the menu follows the file";
+    EXPECT_TRUE(testing::MessageBoxesShown().empty()) << LastBoxText();
+}
+
+class StartingWithAMissingFile : public StartingWith {
+  protected:
+    StartUpOptions Options() const override {
+        return {.singleInstance = false, .simulationFile = "no-such-file.sim"};
+    }
+};
+
+TEST_F(StartingWithAMissingFile, TheFailureIsShownAndTheProgramGoesOnWithItsOwnGas) {
+    ASSERT_EQ(testing::MessageBoxesShown().size(), 1u);
+    EXPECT_EQ(testing::MessageBoxesShown()[0].text, "Error opening file");
+    EXPECT_EQ(shownAtStart, "") << "the file took the startup options' place";
+    EXPECT_EQ(Sim.MoleculeCount, 50);
+    EXPECT_EQ(Sim.MoleculesPlaced, 1);
+}
+
+class StartingWithoutOptions : public StartingWith {
+  protected:
+    StartUpOptions Options() const override {
+        return {.singleInstance = false, .showStartupOptions = false};
+    }
+};
+
+TEST_F(StartingWithoutOptions, NothingIsShownAndTheGasIsPlaced) {
+    EXPECT_EQ(shownAtStart, "");
+    EXPECT_FALSE(QuickTourWindow);
+    EXPECT_EQ(Sim.MoleculesPlaced, 1);
+    EXPECT_EQ(Sim.MoleculeCount, 50);
+}
+
 } // namespace
 } // namespace velmox::test
