@@ -19,6 +19,8 @@ inline constexpr int TagHistorySize = 250; // free paths kept for the tagged mol
 inline constexpr int SpeedBins = 10;       // bins of each initial speed table
 inline constexpr int TraceCount = 8;       // traces of the functions-of-time store
 inline constexpr int TraceLength = 200;    // samples per trace
+inline constexpr int HistogramBins = 50;   // bins of the speed, velocity and energy histograms
+inline constexpr int MaxGridCells = 20;    // upper limit of GridX and GridY
 inline constexpr int MaxRegionColumns = 50;
 inline constexpr int MaxRegionRows = 20;
 inline constexpr int MaxRegions = 1000;
@@ -166,7 +168,7 @@ struct SimState {
     Flag ModifyMode = 0;
     std::int16_t PickedMolecule = -1;
 
-    // Open flags of the modeless dialogs, and viewer settings the run driver reads.
+    // Open flags of the modeless dialogs.
     Flag ParametersOpen = 0;
     Flag SpeedDialogOpen = 0;
     Flag DistViewerOpen = 0;
@@ -174,14 +176,53 @@ struct SimState {
     Flag PressureInfoOpen = 0;
     Flag EntropyInfoOpen = 0;
     Flag MoleculeInfoOpen = 0;
-    Flag DistAutoUpdate = 0;
-    std::int16_t DistSpecies = SpeciesCodeOne; // the Distribution Viewer's species selection
-    std::int16_t SampleEvery = 1;              // 1..100
-    std::int16_t SampleCounter = 0;
+
+    // Distribution Viewer settings; the viewer puts them back to these values whenever
+    // it opens, except while a simulation file is being read.
+    std::int16_t DistType = 5;                 // 5 speed, 6 velocity, 7 energy, 8 position
+    std::int16_t DistAxis = 2;                 // 2 x, 3 y, 4 grid
+    std::int16_t DistSpecies = SpeciesCodeOne; // species selection code
+    Flag DistHoldX = 0;                        // keep the value scale
+    Flag DistHoldY = 0;                        // keep the count scale
+    Flag DistSampleBox = 0;                    // only molecules inside the sample box
+    Flag DistAutoUpdate = 0;                   // redraw after every tick
+    std::int16_t DistCountScale = 100;         // the count that fills the plot height
+
+    // Value scales of the histograms, kept for the whole run: the largest speed, the
+    // largest absolute velocity component and the largest kinetic energy of the last
+    // unheld computation. An Unset flag stays 1 until its scale is first computed.
+    double SpeedScale = 1.0;
+    double VelocityScale = 1.0;
+    double EnergyScale = 1.0;
+    Flag SpeedScaleUnset = 1;
+    Flag VelocityScaleUnset = 1;
+    Flag EnergyScaleUnset = 1;
+    double DistBinWidth = 1.0 / 50.0; // value units per bin of the last value histogram
+
+    // Count tables of the last histogram: Histogram holds 50 bins or GridX / GridY
+    // position bins; GridHistogram is indexed [column][row], row 0 at the top.
+    std::int16_t Histogram[HistogramBins] = {};
+    std::int16_t GridHistogram[MaxGridCells][MaxGridCells] = {};
+
+    // Pressure dialog: shows the time average (1) or the running mean (0).
+    Flag UseTimeAverage = 1;
+
+    // Functions of time: per-trace settings, eight entries each, and the sampling.
+    std::int16_t TraceQuantity[TraceCount] = {}; // quantity code 0..23, 0 = none
     std::int16_t TraceSpecies[TraceCount] = {SpeciesCodeOne, SpeciesCodeOne, SpeciesCodeOne,
                                              SpeciesCodeOne, SpeciesCodeOne, SpeciesCodeOne,
                                              SpeciesCodeOne, SpeciesCodeOne};
-    std::int16_t CurrentTrace = 0; // the trace the functions-of-time viewer edits
+    Flag TraceSampleBox[TraceCount] = {};
+    std::int16_t TraceStart[TraceCount] = {
+        TraceLength, TraceLength, TraceLength, TraceLength,
+        TraceLength, TraceLength, TraceLength, TraceLength}; // oldest valid point, 200 = empty
+    Flag TraceHidden[TraceCount] = {};
+    double TraceCentre[TraceCount] = {500, 500, 500, 500, 500, 500, 500, 500};   // mid-height value
+    double TraceHalfSpan[TraceCount] = {500, 500, 500, 500, 500, 500, 500, 500}; // half the range
+    std::int16_t SampleEvery = 1;   // 1..100 ticks from one sample to the next
+    std::int16_t SampleCounter = 0; // ticks counted towards the next sample
+    Flag TracesUnset = 1;           // the traces have never been initialised
+    std::int16_t CurrentTrace = 0;  // the trace the functions-of-time viewer edits
 };
 
 struct MoleculeArrays {

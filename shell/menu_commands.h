@@ -23,5 +23,6 @@ bool HandleSwitchCommand(int command);
 bool HandleBoundaryCommand(int command);
 bool HandleInfoCommand(int command);
 bool HandleDataCommand(int command);
+bool HandleTourCommand(int command);
 
 } // namespace velmox

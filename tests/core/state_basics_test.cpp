@@ -32,6 +32,54 @@ TEST_F(StateBasics, ProgramStartsWithFiftyMoleculesHalfOfThemSpeciesOne) {
         ASSERT_EQ(Mol.RegionHead[r], NoLink) << r;
 }
 
+TEST_F(StateBasics, ViewerSettingsComeBackToTheirStartValues) {
+    // Dirty every viewer setting a simulation file carries, then start the program again.
+    Sim.DistType = 8;
+    Sim.DistAxis = 4;
+    Sim.DistSpecies = 11;
+    Sim.DistHoldX = Sim.DistHoldY = Sim.DistSampleBox = Sim.DistAutoUpdate = 1;
+    Sim.DistCountScale = 7;
+    Sim.SpeedScale = Sim.VelocityScale = Sim.EnergyScale = 42.0;
+    Sim.SpeedScaleUnset = Sim.VelocityScaleUnset = Sim.EnergyScaleUnset = 0;
+    Sim.UseTimeAverage = 0;
+    for (int t = 0; t < TraceCount; ++t) {
+        Sim.TraceQuantity[t] = 3;
+        Sim.TraceSpecies[t] = 11;
+        Sim.TraceSampleBox[t] = Sim.TraceHidden[t] = 1;
+        Sim.TraceStart[t] = 0;
+        Sim.TraceCentre[t] = Sim.TraceHalfSpan[t] = 1.5;
+    }
+    Sim.SampleEvery = 9;
+    Sim.SampleCounter = 4;
+    Sim.TracesUnset = 0;
+    Sim.CurrentTrace = 6;
+    ProgramStartState();
+
+    EXPECT_EQ(Sim.DistType, 5);
+    EXPECT_EQ(Sim.DistAxis, 2);
+    EXPECT_EQ(Sim.DistSpecies, SpeciesCodeOne);
+    EXPECT_EQ(Sim.DistHoldX + Sim.DistHoldY + Sim.DistSampleBox + Sim.DistAutoUpdate, 0);
+    EXPECT_EQ(Sim.DistCountScale, 100);
+    EXPECT_EQ(Sim.SpeedScaleUnset + Sim.VelocityScaleUnset + Sim.EnergyScaleUnset, 3);
+    EXPECT_GT(Sim.SpeedScale, 0.0);
+    EXPECT_GT(Sim.VelocityScale, 0.0);
+    EXPECT_GT(Sim.EnergyScale, 0.0);
+    EXPECT_EQ(Sim.UseTimeAverage, 1);
+    for (int t = 0; t < TraceCount; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(Sim.TraceQuantity[t], 0);
+        EXPECT_EQ(Sim.TraceSpecies[t], SpeciesCodeOne);
+        EXPECT_EQ(Sim.TraceSampleBox[t] + Sim.TraceHidden[t], 0);
+        EXPECT_EQ(Sim.TraceStart[t], TraceLength);
+        EXPECT_EQ(Sim.TraceCentre[t], 500.0);
+        EXPECT_EQ(Sim.TraceHalfSpan[t], 500.0);
+    }
+    EXPECT_EQ(Sim.SampleEvery, 1);
+    EXPECT_EQ(Sim.SampleCounter, 0);
+    EXPECT_EQ(Sim.TracesUnset, 1);
+    EXPECT_EQ(Sim.CurrentTrace, 0);
+}
+
 TEST_F(StateBasics, SpeciesPropertiesFollowTheIndexOnlyWithTwoSpecies) {
     Sim.InteractionRadiusOne = 3;
     Sim.InteractionRadiusTwo = 7;
