@@ -23,7 +23,7 @@ inline bool Respond(int i, int j, double dx, double dy, double d2, bool twoI, bo
     const double s = (Mol.Vx[j] * dx + Mol.Vy[j] * dy) - (Mol.Vx[i] * dx + Mol.Vy[i] * dy);
     if (s < 0.0) return false;
 
-    BookCollisionPaths(i, j);
+    if ((Sim.MfpMemory != 0 && Sim.MfpCalcs != 0) || Sim.TagOne != 0) BookCollisionPaths(i, j);
 
     if (twoI == twoJ) {
         // Equal masses exchange their velocity components along the line of centres.
@@ -78,6 +78,8 @@ bool CollideWithNeighbours(int i, const ContactDistances& contact) {
     const int twoFrom = SpeciesTwoFrom();
     const bool twoI = i >= twoFrom;
     const PartnerContact c = ContactOf(twoI, contact);
+    // Contact distance squared by the partner's species, chosen without a branch.
+    const double contactWith[2] = {static_cast<double>(c.withOne), static_cast<double>(c.withTwo)};
     // Positions do not change during the search; velocities do, and are read afresh.
     const double xi = Mol.X[i];
     const double yi = Mol.Y[i];
@@ -94,7 +96,7 @@ bool CollideWithNeighbours(int i, const ContactDistances& contact) {
                 const double dy = yi - Mol.Y[j];
                 const double d2 = dx * dx + dy * dy;
                 const bool twoJ = j >= twoFrom;
-                if (d2 <= (twoJ ? c.withTwo : c.withOne) && j != i && d2 != 0.0)
+                if ((d2 <= contactWith[twoJ]) & (j != i) & (d2 != 0.0))
                     Respond(i, j, dx, dy, d2, twoI, twoJ);
             }
         }
