@@ -1,9 +1,12 @@
 #include "collisions.h"
 
 #include "free_path.h"
+#include "region_mirror.h"
 #include "regions.h"
 #include "sim_state.h"
 #include "species.h"
+
+#include <algorithm>
 
 namespace velmox {
 
@@ -72,7 +75,15 @@ bool CollidePair(int i, int j, const ContactDistances& contact) {
     return Respond(i, j, dx, dy, d2, twoI, twoJ);
 }
 
-bool CollideWithNeighbours(int i, const ContactDistances& contact) {
+namespace {
+
+// The block of regions around (row, column), clipped to the grid.
+Neighbourhood BlockAround(GridCell cell) {
+    return {std::max(cell.row - 1, 0), std::min(cell.row + 1, GridRows() - 1),
+            std::max(cell.column - 1, 0), std::min(cell.column + 1, GridColumns() - 1)};
+}
+
+bool CollideInBlock(int i, const ContactDistances& contact, const Neighbourhood& block) {
     const int count = LiveCount();
     const int columns = GridColumns();
     const int twoFrom = SpeciesTwoFrom();
@@ -83,7 +94,6 @@ bool CollideWithNeighbours(int i, const ContactDistances& contact) {
     // Positions do not change during the search; velocities do, and are read afresh.
     const double xi = Mol.X[i];
     const double yi = Mol.Y[i];
-    const Neighbourhood block = NeighbourhoodOf(Mol.MoleculeRegion[i]);
     for (int row = block.rowFirst; row <= block.rowLast; ++row) {
         for (int column = block.colFirst; column <= block.colLast; ++column) {
             int steps = 0;
@@ -102,6 +112,65 @@ bool CollideWithNeighbours(int i, const ContactDistances& contact) {
         }
     }
     return true;
+}
+
+} // namespace
+
+bool CollideWithNeighbours(int i, const ContactDistances& contact) {
+    return CollideInBlock(i, contact, NeighbourhoodOf(Mol.MoleculeRegion[i]));
+}
+
+bool CollideWithNeighbours(int i, const ContactDistances& contact, GridCell cell) {
+    if (RegionMirrorActive()) {
+        CollideMirrored(i, MakeContactTable(contact), RegionMirrorBlocks(), cell);
+        return true;
+    }
+    return CollideInBlock(i, contact, BlockAround(cell));
+}
+
+ContactTable MakeContactTable(const ContactDistances& contact) {
+    ContactTable table{contact, {}, SpeciesTwoFrom()};
+    for (const bool twoI : {false, true}) {
+        const PartnerContact c = ContactOf(twoI, contact);
+        table.with[twoI][0] = c.withOne;
+        table.with[twoI][1] = c.withTwo;
+    }
+    return table;
+}
+
+// The search over the mirror of sound lists: the block's molecules gathered in the
+// order of the walk, every distance taken first (positions do not change during the
+// search), then the touching ones answered in that order. A block with a crowded
+// region is walked along the lists.
+void CollideMirrored(int i, const ContactTable& table, const MirrorBlocks& blocks, GridCell cell) {
+    std::int16_t block[GatherRoom];
+    const int n = blocks.Gather(cell, block);
+    if (n == 0) return;
+    if (n < 0) {
+        CollideInBlock(i, table.distances, BlockAround(cell));
+        return;
+    }
+    const int twoFrom = table.twoFrom;
+    const bool twoI = i >= twoFrom;
+    const double* contactWith = table.with[twoI];
+    const double xi = Mol.X[i];
+    const double yi = Mol.Y[i];
+    std::int16_t touching[GatherRoom];
+    int m = 0;
+    for (int k = 0; k < n; ++k) {
+        const int j = block[k];
+        const double dx = xi - Mol.X[j];
+        const double dy = yi - Mol.Y[j];
+        const double d2 = dx * dx + dy * dy;
+        touching[m] = block[k];
+        m += (d2 <= contactWith[j >= twoFrom]) & (j != i) & (d2 != 0.0);
+    }
+    for (int k = 0; k < m; ++k) {
+        const int j = touching[k];
+        const double dx = xi - Mol.X[j];
+        const double dy = yi - Mol.Y[j];
+        Respond(i, j, dx, dy, dx * dx + dy * dy, twoI, j >= twoFrom);
+    }
 }
 
 } // namespace velmox

@@ -1,0 +1,83 @@
+// A copy of the collision-region lists as small arrays, for the collision search of a
+// tick whose lists are known to be sound.
+//
+// The lists in Mol stay the state of record: the tick keeps them, files store them and
+// the checked walk reads them. The mirror holds, for every region of the grid, its
+// first MirrorDepth members in list order, so that the 3 x 3 block around a molecule
+// can be gathered without following links. It is trusted only for a tick that starts
+// with lists exactly as the previous sound tick left them, or lists found sound by a
+// full check; anything else (a file, a dialog, a test writing the arrays) is seen at the
+// start of the next tick and leaves that tick to the checked walk if the lists are broken.
+#pragma once
+
+#include "regions.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace velmox {
+
+inline constexpr int MirrorDepth = 4;
+
+// At the start of a tick: true when the lists are sound and the mirror matches them.
+// Compares the lists with the copy taken at the end of the last tick that used the
+// mirror; when they differ, checks them in full and rebuilds the mirror if sound.
+bool PrepareRegionMirror();
+
+// At the end of a tick that used the mirror: takes the copy of the lists that the next
+// tick compares with.
+void FinishRegionMirror();
+
+// True while the mirror may be used in this tick.
+bool RegionMirrorActive();
+
+// The mirror stops being used until the next tick has checked the lists again (the
+// lists were rebuilt, or something outside the tick may have written them).
+void SuspendRegionMirror();
+
+// Keeping the mirror in step, while active: molecule i moved from region `from` to the
+// head of region `to`; the lists of regions a and b changed in another way.
+void MirrorMove(int i, int from, int to);
+void MirrorResync(int a, int b);
+
+// What the collision search reads of the mirror while it is active.
+struct MirrorBlocks {
+    const std::uint64_t* members;  // by slot of the padded grid, 16 bits each
+    const std::int16_t* length;    // by slot
+    const std::uint64_t* occupied; // by padded row: bit of each padded column
+    int stride;                    // slots per padded row
+
+    // The molecules of the 3 x 3 block around `cell` in the order of the walk (rows,
+    // then columns, ascending; each list from its head) into out, which has room for
+    // GatherRoom entries. Returns their number, 0 when the block holds only the molecule
+    // of the cell itself, or -1 when a region of the block holds more than MirrorDepth.
+    int Gather(GridCell cell, std::int16_t* out) const {
+        // The slot of the region up and left of the cell, in the padded grid.
+        const int corner = cell.row * stride + cell.column;
+        const std::uint64_t around = ((occupied[cell.row] >> cell.column) & 7) |
+                                     ((occupied[cell.row + 1] >> cell.column) & 5) |
+                                     ((occupied[cell.row + 2] >> cell.column) & 7);
+        if (around == 0 && length[corner + stride + 1] <= 1) return 0;
+        int n = 0;
+        bool tooMany = false;
+        for (int dr = 0; dr < 3; ++dr) {
+            const int row = corner + dr * stride;
+            for (int dc = 0; dc < 3; ++dc) {
+                const int held = length[row + dc];
+                std::memcpy(out + n, &members[row + dc], sizeof members[0]);
+                n += held < MirrorDepth ? held : MirrorDepth;
+                tooMany |= held > MirrorDepth;
+            }
+        }
+        return tooMany ? -1 : n;
+    }
+};
+inline constexpr int GatherRoom = 9 * MirrorDepth + MirrorDepth;
+
+MirrorBlocks RegionMirrorBlocks();
+
+// Switches the mirror off for good (false) or back on, so that tests can compare the
+// checked walk with the mirrored one.
+void UseRegionMirror(bool on);
+
+} // namespace velmox
