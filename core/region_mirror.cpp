@@ -20,6 +20,7 @@ struct Mirror {
     bool enabled = true;
     bool active = false;
     bool copyValid = false; // `copy` holds the lists as the last mirrored tick left them
+    long long served = 0;
     int columns = 0, rows = 0, count = 0, stride = 0;
     // By slot of the padded grid: the first members of the region's list, one in each
     // 16-bit lane from the lowest (the head), and the region's number of members.
@@ -137,6 +138,7 @@ void FinishRegionMirror() {
         return;
     }
     M.active = false;
+    ++M.served;
     M.count = LiveCount();
     const auto take = [](std::int16_t* to, const std::int16_t* from, int n) {
         std::memcpy(to, from, sizeof(std::int16_t) * static_cast<std::size_t>(n));
@@ -204,6 +206,10 @@ MirrorBlocks RegionMirrorBlocks() {
 void UseRegionMirror(bool on) {
     M.enabled = on;
     if (!on) SuspendRegionMirror();
+}
+
+long long MirroredTicks() {
+    return M.served;
 }
 
 } // namespace velmox

@@ -77,7 +77,8 @@ inline constexpr int GatherRoom = 9 * MirrorDepth + MirrorDepth;
 MirrorBlocks RegionMirrorBlocks();
 
 // Switches the mirror off for good (false) or back on, so that tests can compare the
-// checked walk with the mirrored one.
+// checked walk with the mirrored one; and the number of ticks it has served to their end.
 void UseRegionMirror(bool on);
+long long MirroredTicks();
 
 } // namespace velmox
