@@ -155,15 +155,21 @@ void CollideMirrored(int i, const ContactTable& table, const MirrorBlocks& block
     const double* contactWith = table.with[twoI];
     const double xi = Mol.X[i];
     const double yi = Mol.Y[i];
+    // Taken four at a time; the places after the last are filled with i itself, which
+    // is not a partner.
+    for (int k = n; k < n + 4; ++k)
+        block[k] = static_cast<std::int16_t>(i);
     std::int16_t touching[GatherRoom];
     int m = 0;
-    for (int k = 0; k < n; ++k) {
-        const int j = block[k];
-        const double dx = xi - Mol.X[j];
-        const double dy = yi - Mol.Y[j];
-        const double d2 = dx * dx + dy * dy;
-        touching[m] = block[k];
-        m += (d2 <= contactWith[j >= twoFrom]) & (j != i) & (d2 != 0.0);
+    for (int k = 0; k < n; k += 4) {
+        for (int q = k; q < k + 4; ++q) {
+            const int j = block[q];
+            const double dx = xi - Mol.X[j];
+            const double dy = yi - Mol.Y[j];
+            const double d2 = dx * dx + dy * dy;
+            touching[m] = block[q];
+            m += (d2 <= contactWith[j >= twoFrom]) & (j != i) & (d2 != 0.0);
+        }
     }
     for (int k = 0; k < m; ++k) {
         const int j = touching[k];

@@ -18,6 +18,7 @@ void GridAxis::Refit(int size, int n) {
     // The index only rises with v when it divides by a positive number; otherwise (a box
     // that no window gives) the division itself is used.
     direct_ = size_ + 1.0 <= 0.0;
+    pixels_ = 0.0;
     if (direct_) return;
     scale_ = n_ / (size_ + 1.0);
     start_[0] = -HUGE_VAL;
@@ -33,6 +34,16 @@ void GridAxis::Refit(int size, int n) {
             below = std::nextafter(v, -HUGE_VAL);
         }
         start_[k] = v;
+    }
+    if (size_ + 1.0 >= 2.0 * n_) {
+        const int pixels = std::min(size_ + 1, TablePixels);
+        int k = 0;
+        for (int p = 0; p < pixels; ++p) {
+            while (p >= start_[k + 1])
+                ++k;
+            byPixel_[p] = static_cast<std::uint8_t>(k);
+        }
+        pixels_ = pixels;
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "sim_state.h"
 
+#include <cstdint>
+
 namespace velmox {
 
 class GridAxis {
@@ -17,6 +19,12 @@ class GridAxis {
     }
 
     int IndexOf(double v) const {
+        // Inside the box, the index of v's whole pixel, and at most one boundary within
+        // the pixel.
+        if (v >= 0.0 && v < pixels_) {
+            const int k = byPixel_[static_cast<int>(v)];
+            return k + (v >= start_[k + 1]);
+        }
         if (direct_) return DirectIndex(v);
         if (!(v >= start_[1])) return 0; // also NaN and every v of a single part
         if (v >= start_[n_ - 1]) return n_ - 1;
@@ -41,6 +49,11 @@ class GridAxis {
     // start_[k]: the smallest v whose index is k or more, for k = 1..n-1; start_[0] and
     // start_[n] are -infinity and +infinity.
     double start_[MaxRegionColumns + 1] = {};
+    // The index of each whole pixel 0..pixels_-1, where parts are at least two pixels
+    // wide (no table otherwise: pixels_ is 0).
+    static constexpr int TablePixels = 4096;
+    double pixels_ = 0.0;
+    std::uint8_t byPixel_[TablePixels] = {};
 };
 
 } // namespace velmox

@@ -10,6 +10,10 @@
 
 namespace velmox {
 
+namespace detail {
+bool RegionMirrorServing = false;
+}
+
 namespace {
 
 // The grid with a border of regions that stay empty, so that the block around any
@@ -18,7 +22,6 @@ constexpr int PaddedRegions = (MaxRegionColumns + 2) * (MaxRegionRows + 2);
 
 struct Mirror {
     bool enabled = true;
-    bool active = false;
     bool copyValid = false; // `copy` holds the lists as the last mirrored tick left them
     long long served = 0;
     int columns = 0, rows = 0, count = 0, stride = 0;
@@ -26,12 +29,15 @@ struct Mirror {
     // 16-bit lane from the lowest (the head), and the region's number of members.
     std::uint64_t members[PaddedRegions] = {};
     std::int16_t length[PaddedRegions] = {};
+    std::uint8_t shown[PaddedRegions] = {}; // min(length, MirrorDepth)
     // By region number: its slot, and its row and column in the padded grid.
     std::int16_t slotOf[MaxRegions] = {};
     std::uint8_t paddedRow[MaxRegions] = {};
     std::uint8_t paddedColumn[MaxRegions] = {};
-    // Bit c + 1 of entry row + 1: region (row, c) is not empty.
+    // Bit c + 1 of entry row + 1: region (row, c) is not empty; holds more than
+    // MirrorDepth molecules.
     std::uint64_t occupied[MaxRegionRows + 2] = {};
+    std::uint64_t crowded[MaxRegionRows + 2] = {};
 
     struct Lists {
         std::int16_t head[MaxRegions];
@@ -77,11 +83,14 @@ std::uint64_t LaneOf(int i) {
     return static_cast<std::uint16_t>(i);
 }
 
-// Keeps the occupied bit of region r in step with its number of members.
-void MarkOccupied(int r, int length) {
+// Sets the number of members of region r, in slot `slot`, with what follows from it.
+void SetLength(int r, int slot, int length) {
+    M.length[slot] = static_cast<std::int16_t>(length);
+    M.shown[slot] = static_cast<std::uint8_t>(std::min(length, MirrorDepth));
     const std::uint64_t bit = std::uint64_t{1} << M.paddedColumn[r];
-    std::uint64_t& row = M.occupied[M.paddedRow[r]];
-    row = (row & ~bit) | (length > 0 ? bit : 0);
+    const int row = M.paddedRow[r];
+    M.occupied[row] = (M.occupied[row] & ~bit) | (length > 0 ? bit : 0);
+    M.crowded[row] = (M.crowded[row] & ~bit) | (length > MirrorDepth ? bit : 0);
 }
 
 // Copies region r's list into its slot.
@@ -95,8 +104,7 @@ void Resync(int r) {
         ++n;
     }
     M.members[slot] = word;
-    M.length[slot] = static_cast<std::int16_t>(n);
-    MarkOccupied(r, n);
+    SetLength(r, slot, n);
 }
 
 void Rebuild(int columns, int rows) {
@@ -104,7 +112,9 @@ void Rebuild(int columns, int rows) {
     M.rows = rows;
     M.stride = columns + 2;
     std::fill_n(M.length, (rows + 2) * M.stride, std::int16_t{0});
+    std::fill_n(M.shown, (rows + 2) * M.stride, std::uint8_t{0});
     std::fill(std::begin(M.occupied), std::end(M.occupied), std::uint64_t{0});
+    std::fill(std::begin(M.crowded), std::end(M.crowded), std::uint64_t{0});
     for (int r = 0; r < columns * rows; ++r) {
         M.paddedRow[r] = static_cast<std::uint8_t>(r / columns + 1);
         M.paddedColumn[r] = static_cast<std::uint8_t>(r % columns + 1);
@@ -116,7 +126,7 @@ void Rebuild(int columns, int rows) {
 } // namespace
 
 bool PrepareRegionMirror() {
-    M.active = false;
+    detail::RegionMirrorServing = false;
     if (!M.enabled) return false;
     const int columns = GridColumns();
     const int rows = GridRows();
@@ -128,16 +138,16 @@ bool PrepareRegionMirror() {
         if (!ListsSound(columns * rows, count)) return false;
         Rebuild(columns, rows);
     }
-    M.active = true;
+    detail::RegionMirrorServing = true;
     return true;
 }
 
 void FinishRegionMirror() {
-    if (!M.active) {
+    if (!detail::RegionMirrorServing) {
         M.copyValid = false;
         return;
     }
-    M.active = false;
+    detail::RegionMirrorServing = false;
     ++M.served;
     M.count = LiveCount();
     const auto take = [](std::int16_t* to, const std::int16_t* from, int n) {
@@ -150,17 +160,13 @@ void FinishRegionMirror() {
     M.copyValid = true;
 }
 
-bool RegionMirrorActive() {
-    return M.active;
-}
-
 void SuspendRegionMirror() {
-    M.active = false;
+    detail::RegionMirrorServing = false;
     M.copyValid = false;
 }
 
 void MirrorMove(int i, int from, int to) {
-    if (!M.active) return;
+    if (!detail::RegionMirrorServing) return;
     const int regions = M.columns * M.rows;
     if (from < 0 || from >= regions || to < 0 || to >= regions) {
         SuspendRegionMirror();
@@ -169,7 +175,7 @@ void MirrorMove(int i, int from, int to) {
     const int fs = M.slotOf[from];
     const int length = M.length[fs];
     if (length > MirrorDepth + 1) {
-        M.length[fs] = static_cast<std::int16_t>(length - 1); // still too many to hold
+        SetLength(from, fs, length - 1); // still too many to hold
     } else if (length == MirrorDepth + 1) {
         Resync(from); // now few enough: read them from the list
     } else {
@@ -184,23 +190,22 @@ void MirrorMove(int i, int from, int to) {
         }
         const std::uint64_t below = (std::uint64_t{1} << (16 * k)) - 1;
         M.members[fs] = (word & below) | ((word >> 16) & ~below);
-        M.length[fs] = static_cast<std::int16_t>(length - 1);
-        MarkOccupied(from, length - 1);
+        SetLength(from, fs, length - 1);
     }
 
     const int ts = M.slotOf[to];
     M.members[ts] = (M.members[ts] << 16) | LaneOf(i);
-    MarkOccupied(to, ++M.length[ts]);
+    SetLength(to, ts, M.length[ts] + 1);
 }
 
 void MirrorResync(int a, int b) {
-    if (!M.active) return;
+    if (!detail::RegionMirrorServing) return;
     Resync(a);
     if (b != a) Resync(b);
 }
 
 MirrorBlocks RegionMirrorBlocks() {
-    return {M.members, M.length, M.occupied, M.stride};
+    return {M.members, M.shown, M.occupied, M.crowded, M.stride};
 }
 
 void UseRegionMirror(bool on) {

@@ -29,7 +29,12 @@ bool PrepareRegionMirror();
 void FinishRegionMirror();
 
 // True while the mirror may be used in this tick.
-bool RegionMirrorActive();
+namespace detail {
+extern bool RegionMirrorServing;
+}
+inline bool RegionMirrorActive() {
+    return detail::RegionMirrorServing;
+}
 
 // The mirror stops being used until the next tick has checked the lists again (the
 // lists were rebuilt, or something outside the tick may have written them).
@@ -43,8 +48,9 @@ void MirrorResync(int a, int b);
 // What the collision search reads of the mirror while it is active.
 struct MirrorBlocks {
     const std::uint64_t* members;  // by slot of the padded grid, 16 bits each
-    const std::int16_t* length;    // by slot
+    const std::uint8_t* shown;     // by slot: members held, at most MirrorDepth
     const std::uint64_t* occupied; // by padded row: bit of each padded column
+    const std::uint64_t* crowded;  // the same for regions of more than MirrorDepth
     int stride;                    // slots per padded row
 
     // The molecules of the 3 x 3 block around `cell` in the order of the walk (rows,
@@ -52,24 +58,25 @@ struct MirrorBlocks {
     // GatherRoom entries. Returns their number, 0 when the block holds only the molecule
     // of the cell itself, or -1 when a region of the block holds more than MirrorDepth.
     int Gather(GridCell cell, std::int16_t* out) const {
+        const std::uint64_t rows[3] = {occupied[cell.row] >> cell.column,
+                                       occupied[cell.row + 1] >> cell.column,
+                                       occupied[cell.row + 2] >> cell.column};
+        const std::uint64_t crowd =
+            (crowded[cell.row] | crowded[cell.row + 1] | crowded[cell.row + 2]) >> cell.column;
+        if ((crowd & 7) != 0) return -1;
         // The slot of the region up and left of the cell, in the padded grid.
         const int corner = cell.row * stride + cell.column;
-        const std::uint64_t around = ((occupied[cell.row] >> cell.column) & 7) |
-                                     ((occupied[cell.row + 1] >> cell.column) & 5) |
-                                     ((occupied[cell.row + 2] >> cell.column) & 7);
-        if (around == 0 && length[corner + stride + 1] <= 1) return 0;
+        if (((rows[0] & 7) | (rows[1] & 5) | (rows[2] & 7)) == 0 && shown[corner + stride + 1] <= 1)
+            return 0;
         int n = 0;
-        bool tooMany = false;
         for (int dr = 0; dr < 3; ++dr) {
             const int row = corner + dr * stride;
             for (int dc = 0; dc < 3; ++dc) {
-                const int held = length[row + dc];
                 std::memcpy(out + n, &members[row + dc], sizeof members[0]);
-                n += held < MirrorDepth ? held : MirrorDepth;
-                tooMany |= held > MirrorDepth;
+                n += shown[row + dc];
             }
         }
-        return tooMany ? -1 : n;
+        return n;
     }
 };
 inline constexpr int GatherRoom = 9 * MirrorDepth + MirrorDepth;

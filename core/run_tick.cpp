@@ -83,11 +83,10 @@ bool FileAndCollide(int i, const ContactDistances& contact, Host& host) {
     return true;
 }
 
-// Erases, moves, bounds, draws, files and collides molecule i. Returns false when the
-// region lists turned out broken.
-bool AdvanceMolecule(int i, SpriteChoice& sprite, const ContactDistances& contact, Host& host,
-                     Drawing drawing) {
-    EraseAndMove(i, sprite, host, drawing);
+// Bounds, draws, files and collides molecule i, erased and moved. Returns false when
+// the region lists turned out broken.
+bool FinishMolecule(int i, const SpriteChoice& sprite, const ContactDistances& contact, Host& host,
+                    Drawing drawing) {
     if (TreatBoundaries(i)) return true; // it left through the tube: nothing more to do
     if (drawing.molecules) host.BlitMolecule(sprite.current, sprite.radius, Mol.X[i], Mol.Y[i]);
     return FileAndCollide(i, contact, host);
@@ -113,12 +112,11 @@ TickFrame TakeFrame(const ContactDistances& contact) {
             Sim.HoleInWall == 0};
 }
 
-// The same as AdvanceMolecule while the region mirror is active: the lists are known to
+// The same as FinishMolecule while the region mirror is active: the lists are known to
 // be sound, and the collision search reads the mirror. When something during the
-// molecule's walls stops the mirror, the molecule goes on as AdvanceMolecule does.
-bool AdvanceMirrored(int i, SpriteChoice& sprite, const TickFrame& frame, Host& host,
-                     Drawing drawing) {
-    EraseAndMove(i, sprite, host, drawing);
+// molecule's walls stops the mirror, the molecule goes on as FinishMolecule does.
+bool FinishMirrored(int i, const SpriteChoice& sprite, const TickFrame& frame, Host& host,
+                    Drawing drawing) {
     const int r = frame.radius[i >= frame.contact.twoFrom];
     const double x = Mol.X[i];
     const double y = Mol.Y[i];
@@ -171,9 +169,10 @@ void RunTick() {
     // molecule moved into a freed slot is not treated again in this tick.
     const Drawing drawing{!host.DrawsNoMolecules(), !host.DrawsNoTrails()};
     for (int i = 0; i < LiveCount(); ++i) {
+        EraseAndMove(i, sprite, host, drawing);
         const bool sound = mirrored && RegionMirrorActive()
-                               ? AdvanceMirrored(i, sprite, frame, host, drawing)
-                               : AdvanceMolecule(i, sprite, contact, host, drawing);
+                               ? FinishMirrored(i, sprite, frame, host, drawing)
+                               : FinishMolecule(i, sprite, contact, host, drawing);
         if (!sound) {
             ReportBrokenLists(i);
             break;
