@@ -18,15 +18,33 @@ ContactDistances ComputeContactDistances() {
 
 namespace {
 
+// What the response of a pair needs of the state, taken once for many pairs.
+struct PairRule {
+    double mu[2];        // mj / mi of a mixed pair, by whether i is species two
+    double onePlusMu[2]; // 1 + mu
+    bool book;           // free paths are gathered
+};
+
+PairRule CurrentPairRule() {
+    PairRule rule{};
+    rule.mu[0] = Sim.SpeciesTwoMass;
+    rule.mu[1] = 1 / Sim.SpeciesTwoMass;
+    rule.onePlusMu[0] = 1 + rule.mu[0];
+    rule.onePlusMu[1] = 1 + rule.mu[1];
+    rule.book = (Sim.MfpMemory != 0 && Sim.MfpCalcs != 0) || Sim.TagOne != 0;
+    return rule;
+}
+
 // The velocity change of a touching pair (i, j), dx, dy = ri - rj, d2 = |ri - rj|^2.
 // Returns false, and changes nothing, when the pair is moving apart.
-inline bool Respond(int i, int j, double dx, double dy, double d2, bool twoI, bool twoJ) {
+inline bool Respond(int i, int j, double dx, double dy, double d2, bool twoI, bool twoJ,
+                    const PairRule& rule) {
     // (vj - vi) . (ri - rj): the pair approaches (or moves tangentially) when s >= 0.
     // A pair moving apart is left alone, so overlapping molecules that separate pass.
     const double s = (Mol.Vx[j] * dx + Mol.Vy[j] * dy) - (Mol.Vx[i] * dx + Mol.Vy[i] * dy);
     if (s < 0.0) return false;
 
-    if ((Sim.MfpMemory != 0 && Sim.MfpCalcs != 0) || Sim.TagOne != 0) BookCollisionPaths(i, j);
+    if (rule.book) BookCollisionPaths(i, j);
 
     if (twoI == twoJ) {
         // Equal masses exchange their velocity components along the line of centres.
@@ -36,8 +54,8 @@ inline bool Respond(int i, int j, double dx, double dy, double d2, bool twoI, bo
         Mol.Vx[j] = Mol.Vx[j] - f * dx;
         Mol.Vy[j] = Mol.Vy[j] - f * dy;
     } else {
-        const double mu = twoI ? 1 / Sim.SpeciesTwoMass : Sim.SpeciesTwoMass; // mj / mi
-        const double a = 2 * s * mu / (1 + mu);
+        const double mu = rule.mu[twoI]; // mj / mi
+        const double a = 2 * s * mu / rule.onePlusMu[twoI];
         const double b = -a / mu;
         Mol.Vx[i] = Mol.Vx[i] + a * dx / d2;
         Mol.Vy[i] = Mol.Vy[i] + a * dy / d2;
@@ -72,7 +90,7 @@ bool CollidePair(int i, int j, const ContactDistances& contact) {
     const double dy = Mol.Y[i] - Mol.Y[j];
     const double d2 = dx * dx + dy * dy;
     if (!(d2 <= (twoJ ? c.withTwo : c.withOne)) || j == i || d2 == 0.0) return false;
-    return Respond(i, j, dx, dy, d2, twoI, twoJ);
+    return Respond(i, j, dx, dy, d2, twoI, twoJ, CurrentPairRule());
 }
 
 namespace {
@@ -94,6 +112,7 @@ bool CollideInBlock(int i, const ContactDistances& contact, const Neighbourhood&
     // Positions do not change during the search; velocities do, and are read afresh.
     const double xi = Mol.X[i];
     const double yi = Mol.Y[i];
+    const PairRule rule = CurrentPairRule();
     for (int row = block.rowFirst; row <= block.rowLast; ++row) {
         for (int column = block.colFirst; column <= block.colLast; ++column) {
             int steps = 0;
@@ -107,7 +126,7 @@ bool CollideInBlock(int i, const ContactDistances& contact, const Neighbourhood&
                 const double d2 = dx * dx + dy * dy;
                 const bool twoJ = j >= twoFrom;
                 if ((d2 <= contactWith[twoJ]) & (j != i) & (d2 != 0.0))
-                    Respond(i, j, dx, dy, d2, twoI, twoJ);
+                    Respond(i, j, dx, dy, d2, twoI, twoJ, rule);
             }
         }
     }
@@ -129,7 +148,13 @@ bool CollideWithNeighbours(int i, const ContactDistances& contact, GridCell cell
 }
 
 ContactTable MakeContactTable(const ContactDistances& contact) {
-    ContactTable table{contact, {}, SpeciesTwoFrom()};
+    const PairRule rule = CurrentPairRule();
+    ContactTable table{contact,
+                       {},
+                       SpeciesTwoFrom(),
+                       {rule.mu[0], rule.mu[1]},
+                       {rule.onePlusMu[0], rule.onePlusMu[1]},
+                       rule.book};
     for (const bool twoI : {false, true}) {
         const PartnerContact c = ContactOf(twoI, contact);
         table.with[twoI][0] = c.withOne;
@@ -171,11 +196,13 @@ void CollideMirrored(int i, const ContactTable& table, const MirrorBlocks& block
             m += (d2 <= contactWith[j >= twoFrom]) & (j != i) & (d2 != 0.0);
         }
     }
+    const PairRule rule{
+        {table.mu[0], table.mu[1]}, {table.onePlusMu[0], table.onePlusMu[1]}, table.book};
     for (int k = 0; k < m; ++k) {
         const int j = touching[k];
         const double dx = xi - Mol.X[j];
         const double dy = yi - Mol.Y[j];
-        Respond(i, j, dx, dy, dx * dx + dy * dy, twoI, j >= twoFrom);
+        Respond(i, j, dx, dy, dx * dx + dy * dy, twoI, j >= twoFrom, rule);
     }
 }
 

@@ -21,6 +21,11 @@ struct ContactTable {
     ContactDistances distances;
     double with[2][2];
     int twoFrom;
+    // The response: mj / mi of a mixed pair and 1 + that, by whether i is species two;
+    // whether free paths are gathered.
+    double mu[2];
+    double onePlusMu[2];
+    bool book;
 };
 ContactTable MakeContactTable(const ContactDistances& contact);
 

@@ -127,7 +127,7 @@ bool FinishMirrored(int i, const SpriteChoice& sprite, const TickFrame& frame, H
     if (!RegionMirrorActive()) return FileAndCollide(i, frame.contact.distances, host);
 
     const GridCell cell = frame.grid.CellOf(Mol.X[i], Mol.Y[i], r);
-    MoveToRegion(i, cell.row * frame.grid.columns + cell.column);
+    MoveToRegionInSoundLists(i, cell.row * frame.grid.columns + cell.column);
     CollideMirrored(i, frame.contact, frame.blocks, cell);
     if (Sim.SystemHog == 0) host.YieldBriefly();
     return true;
