@@ -141,7 +141,8 @@ bool CollideWithNeighbours(int i, const ContactDistances& contact) {
 
 bool CollideWithNeighbours(int i, const ContactDistances& contact, GridCell cell) {
     if (RegionMirrorActive()) {
-        CollideMirrored(i, MakeContactTable(contact), RegionMirrorBlocks(), cell);
+        const MirrorBlocks blocks = RegionMirrorBlocks();
+        if (!blocks.Alone(cell)) CollideMirrored(i, MakeContactTable(contact), blocks, cell);
         return true;
     }
     return CollideInBlock(i, contact, BlockAround(cell));
@@ -154,7 +155,8 @@ ContactTable MakeContactTable(const ContactDistances& contact) {
                        SpeciesTwoFrom(),
                        {rule.mu[0], rule.mu[1]},
                        {rule.onePlusMu[0], rule.onePlusMu[1]},
-                       rule.book};
+                       rule.book,
+                       contact.c11 == contact.c12 && contact.c12 == contact.c22};
     for (const bool twoI : {false, true}) {
         const PartnerContact c = ContactOf(twoI, contact);
         table.with[twoI][0] = c.withOne;
@@ -170,7 +172,6 @@ ContactTable MakeContactTable(const ContactDistances& contact) {
 void CollideMirrored(int i, const ContactTable& table, const MirrorBlocks& blocks, GridCell cell) {
     std::int16_t block[GatherRoom];
     const int n = blocks.Gather(cell, block);
-    if (n == 0) return;
     if (n < 0) {
         CollideInBlock(i, table.distances, BlockAround(cell));
         return;
@@ -184,16 +185,32 @@ void CollideMirrored(int i, const ContactTable& table, const MirrorBlocks& block
     // is not a partner.
     for (int k = n; k < n + 4; ++k)
         block[k] = static_cast<std::int16_t>(i);
+    // A pair touches when 0 < d2 <= C: d2 is never negative, d2 = 0 is refused, and a
+    // molecule met as its own partner has d2 = 0 (or NaN, which no comparison admits).
     std::int16_t touching[GatherRoom];
     int m = 0;
-    for (int k = 0; k < n; k += 4) {
-        for (int q = k; q < k + 4; ++q) {
-            const int j = block[q];
-            const double dx = xi - Mol.X[j];
-            const double dy = yi - Mol.Y[j];
-            const double d2 = dx * dx + dy * dy;
-            touching[m] = block[q];
-            m += (d2 <= contactWith[j >= twoFrom]) & (j != i) & (d2 != 0.0);
+    if (table.oneContact) {
+        const double c = contactWith[0];
+        for (int k = 0; k < n; k += 4) {
+            for (int q = k; q < k + 4; ++q) {
+                const int j = block[q];
+                const double dx = xi - Mol.X[j];
+                const double dy = yi - Mol.Y[j];
+                const double d2 = dx * dx + dy * dy;
+                touching[m] = block[q];
+                m += (d2 > 0.0) & (d2 <= c);
+            }
+        }
+    } else {
+        for (int k = 0; k < n; k += 4) {
+            for (int q = k; q < k + 4; ++q) {
+                const int j = block[q];
+                const double dx = xi - Mol.X[j];
+                const double dy = yi - Mol.Y[j];
+                const double d2 = dx * dx + dy * dy;
+                touching[m] = block[q];
+                m += (d2 > 0.0) & (d2 <= contactWith[j >= twoFrom]);
+            }
         }
     }
     const PairRule rule{

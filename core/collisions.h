@@ -26,6 +26,7 @@ struct ContactTable {
     double mu[2];
     double onePlusMu[2];
     bool book;
+    bool oneContact; // one contact distance for every pair (equal radii)
 };
 ContactTable MakeContactTable(const ContactDistances& contact);
 
@@ -43,7 +44,8 @@ bool CollidePair(int i, int j, const ContactDistances& contact);
 bool CollideWithNeighbours(int i, const ContactDistances& contact);
 // The same for molecule i just filed in the region of `cell`.
 bool CollideWithNeighbours(int i, const ContactDistances& contact, GridCell cell);
-// The same over the region mirror, which must be active; its lists cannot fail.
+// The same over the region mirror, which must be active, for a molecule that is not
+// alone in its block; its lists cannot fail.
 void CollideMirrored(int i, const ContactTable& table, const MirrorBlocks& blocks, GridCell cell);
 
 } // namespace velmox

@@ -55,19 +55,22 @@ struct MirrorBlocks {
 
     // The molecules of the 3 x 3 block around `cell` in the order of the walk (rows,
     // then columns, ascending; each list from its head) into out, which has room for
-    // GatherRoom entries. Returns their number, 0 when the block holds only the molecule
-    // of the cell itself, or -1 when a region of the block holds more than MirrorDepth.
+    // GatherRoom entries. Returns their number, or -1 when a region of the block holds
+    // more than MirrorDepth.
+    // True when the block around `cell` holds nothing but one molecule in the cell.
+    bool Alone(GridCell cell) const {
+        const std::uint64_t around = ((occupied[cell.row] >> cell.column) & 7) |
+                                     ((occupied[cell.row + 1] >> cell.column) & 5) |
+                                     ((occupied[cell.row + 2] >> cell.column) & 7);
+        return around == 0 && shown[(cell.row + 1) * stride + cell.column + 1] <= 1;
+    }
+
     int Gather(GridCell cell, std::int16_t* out) const {
-        const std::uint64_t rows[3] = {occupied[cell.row] >> cell.column,
-                                       occupied[cell.row + 1] >> cell.column,
-                                       occupied[cell.row + 2] >> cell.column};
         const std::uint64_t crowd =
             (crowded[cell.row] | crowded[cell.row + 1] | crowded[cell.row + 2]) >> cell.column;
         if ((crowd & 7) != 0) return -1;
         // The slot of the region up and left of the cell, in the padded grid.
         const int corner = cell.row * stride + cell.column;
-        if (((rows[0] & 7) | (rows[1] & 5) | (rows[2] & 7)) == 0 && shown[corner + stride + 1] <= 1)
-            return 0;
         int n = 0;
         for (int dr = 0; dr < 3; ++dr) {
             const int row = corner + dr * stride;

@@ -128,7 +128,7 @@ bool FinishMirrored(int i, const SpriteChoice& sprite, const TickFrame& frame, H
 
     const GridCell cell = frame.grid.CellOf(Mol.X[i], Mol.Y[i], r);
     MoveToRegionInSoundLists(i, cell.row * frame.grid.columns + cell.column);
-    CollideMirrored(i, frame.contact, frame.blocks, cell);
+    if (!frame.blocks.Alone(cell)) CollideMirrored(i, frame.contact, frame.blocks, cell);
     if (Sim.SystemHog == 0) host.YieldBriefly();
     return true;
 }
