@@ -140,11 +140,6 @@ bool CollideWithNeighbours(int i, const ContactDistances& contact) {
 }
 
 bool CollideWithNeighbours(int i, const ContactDistances& contact, GridCell cell) {
-    if (RegionMirrorActive()) {
-        const MirrorBlocks blocks = RegionMirrorBlocks();
-        if (!blocks.Alone(cell)) CollideMirrored(i, MakeContactTable(contact), blocks, cell);
-        return true;
-    }
     return CollideInBlock(i, contact, BlockAround(cell));
 }
 
