@@ -141,6 +141,9 @@ struct SimState {
     SampleBoxRect SampleBox;
     Flag SampleBoxDefined = 0;
     Flag SampleBoxShown = 0;
+    // The last sample box count: molecules with an index below SpeciesOneCount, the others.
+    std::int16_t SampleCountOne = 0;
+    std::int16_t SampleCountTwo = 0;
     std::int16_t GridX = 10; // 2..20
     std::int16_t GridY = 10;
     Flag GridOn = 0;
@@ -157,6 +160,9 @@ struct SimState {
     Flag BoxSizeTaken = 0;
     Flag Iconic = 0;
     std::int16_t ExportFormat = 1; // 1 = plain text, 4 = SYLK
+    // A species code that simulation files carry and nothing uses: held as read, and
+    // written back as held.
+    std::int16_t SpareSpeciesCode = SpeciesCodeBoth;
 
     // Mouse buttons held, and the mouse modes.
     Flag LeftButtonDown = 0;

@@ -151,9 +151,8 @@ Json BuildReport(const ReportContext& context) {
     report["flow_left_to_right"] = static_cast<std::int64_t>(Sim.FlowLeftToRight);
     report["flow_right_to_left"] = static_cast<std::int64_t>(Sim.FlowRightToLeft);
     report["exit_times"] = ExitTimes();
-    if (context.options != nullptr && context.options->mfp)
-        report["mfp"] = MfpObject(context.tally);
-    if (context.options != nullptr && context.options->tag) report["tagged"] = TaggedObject();
+    if (context.mfp) report["mfp"] = MfpObject(context.tally);
+    if (context.tagged) report["tagged"] = TaggedObject();
     report["square_root_warnings"] = context.squareRootWarnings;
     report["seed"] = context.seed;
     report["status"] = StatusText(context);
@@ -190,6 +189,13 @@ Json DescribeSetup() {
     setup["mfp_calcs"] = Sim.MfpCalcs != 0;
     setup["tag_one"] = Sim.TagOne != 0;
     setup["tagged_molecule"] = Sim.TaggedMolecule;
+    if (Sim.SampleBoxDefined != 0)
+        setup["sample_box"] = {{"left", Sim.SampleBox.Left},
+                               {"top", Sim.SampleBox.Top},
+                               {"width", Sim.SampleBox.Width},
+                               {"height", Sim.SampleBox.Height}};
+    else
+        setup["sample_box"] = nullptr;
     return setup;
 }
 

@@ -23,18 +23,35 @@ the box (as the window's first size), the Simulation Parameters (--molecules,
 --species-one, --radius, --radius-two, --mass-two, --gravity), --one-species,
 --max-speed, the initial speed tables, --hole and --wall-x (as sizing the hole with
 the mouse), --wall, --tube, --recirculate, --free-wall, --randomising-walls, --flow,
---no-collisions, --mfp, --tag; then the gas is reset and run. So --tube brings the
-wall; --flow removes the wall, the hole and the tube; --hole, --wall-x and
---free-wall act only with the wall, --recirculate only with the tube. With --tube
-and two species the gas starts as two species (species one in the left half of the
-left chamber, species two in its right half) and the first tick switches two species
-off; add --one-species for one species over the whole left chamber.
+--no-collisions, --mfp, --tag, --sample-box; then the gas is reset and run. So
+--tube brings the wall; --flow removes the wall, the hole and the tube; --hole,
+--wall-x and --free-wall act only with the wall, --recirculate only with the tube.
+With --tube and two species the gas starts as two species (species one in the left
+half of the left chamber, species two in its right half) and the first tick switches
+two species off; add --one-species for one species over the whole left chamber.
+
+With --load FILE the run starts from the state the simulation file holds, with no
+reset of its own; the box and the molecule count default to the file's. The set-up
+options given then act on that state in the same order, switching on only what is
+off; one the window program answers with a fresh gas (a new molecule count, the wall
+switched on) places one, from the seed. Without a reset, the random generator starts
+from the seed's low 16 bits, as a reset would seed it. --save FILE writes the state
+after the run as a simulation file; --ticks 0 --load A --save B writes A's state
+again. A file that cannot be read stops the program with status 2 before anything is
+written. velmox-cli check FILE only checks a file.
 
 Output: one JSON object on stdout when the run ends; with --every K also one after
 every K ticks before it (JSON Lines, one object per line). --seed S repeats a run bit
 for bit; only the low 16 bits of S matter, and the seed used is in every object.
 If every molecule leaves through the tube the run stops there ("status":
 "no_molecules_left").
+
+Exports: after the run, each --export KIND=FILE writes what the Data menu's command
+copies to the clipboard: mfp (MFP Data), history (Tagged History), samplebox (Sample
+box / Count Molecules), full-dump (Sample box / Full Dump), exit-times (Exit times).
+With --export-format text or sylk a file holds the very bytes the window program puts
+on the clipboard for the same set-up and seed (plain text with CR LF line ends, the
+exit times with CR alone); csv gives a header row and one line per record.
 
 Exit status: 0 the run is done, 1 the simulation or the output failed, 2 wrong
 command line.
@@ -49,6 +66,7 @@ constexpr const char* Description =
 struct RawOptions {
     std::map<std::string, std::string> values;
     std::map<std::string, bool> flags;
+    std::map<std::string, std::vector<std::string>> lists; // options that may be repeated
 
     const std::string* Value(const std::string& name) const {
         const auto it = values.find(name);
@@ -66,11 +84,16 @@ struct OptionText {
     const char* typeName; // empty for a flag
     const char* help;
     const char* expects = ""; // the values accepted, for messages
+    bool repeatable = false;
 };
 
 constexpr const char* RunGroup = "The run";
 constexpr const char* GasGroup = "The gas";
 constexpr const char* BoundaryGroup = "Boundaries and switches";
+constexpr const char* MeasurementGroup = "Measurements";
+
+constexpr const char* ExportExpectation =
+    "KIND=FILE with KIND one of mfp, history, samplebox, exit-times, full-dump";
 
 constexpr OptionText Options[] = {
     {RunGroup, "--ticks", "N", "ticks to run, 0 to 2147483647 (required)",
@@ -84,6 +107,23 @@ constexpr OptionText Options[] = {
     {RunGroup, "--dump", "FILE",
      "after the run, write the live molecules to FILE as CSV: index,species,x,y,vx,vy",
      "a file name"},
+    {RunGroup, "--load", "FILE",
+     "start from the simulation file FILE instead of a fresh gas; the set-up options given "
+     "then act on the gas it holds",
+     "a file name"},
+    {RunGroup, "--save", "FILE",
+     "after the run, write the state to the simulation file FILE (a failed write leaves an "
+     "existing FILE as it was)",
+     "a file name"},
+    {RunGroup, "--export", "KIND=FILE",
+     "after the run, write an export of the Data menu to FILE; KIND is mfp (needs --mfp), "
+     "history (needs --tag), samplebox or full-dump (need --sample-box) or exit-times; may "
+     "be given more than once",
+     ExportExpectation, true},
+    {RunGroup, "--export-format", "FORM",
+     "the form of every --export file: text (the default) or sylk, the bytes the window "
+     "program puts on the clipboard, or csv, with a header row",
+     "text, sylk or csv"},
     {RunGroup, "--quiet", "", "no progress bar and no notes on stderr (errors are still shown)"},
 
     {GasGroup, "--box", "WxH",
@@ -144,6 +184,11 @@ constexpr OptionText Options[] = {
     {BoundaryGroup, "--tag", "I",
      "tag molecule I, 0 to --molecules less 1, and report its free paths",
      "a whole number from 0 to the --molecules count less 1"},
+
+    {MeasurementGroup, "--sample-box", "L,T,W,H",
+     "the sample box as the mouse sets it: upper-left corner L,T, width W and height H in "
+     "pixels, inside the box (L + W below the box width, T + H below its height)",
+     "L,T,W,H inside the box"},
 };
 
 bool IsFlag(const OptionText& o) {
@@ -202,7 +247,10 @@ std::string ExpectationOf(std::string_view option) {
                          (expectation.empty() ? "" : "; expected " + expectation));
     }
     if (what == "A subcommand is required")
-        throw UsageError("nothing to do; use velmox-cli run --ticks N [options], or --help");
+        throw UsageError("nothing to do; use velmox-cli run --ticks N [options], velmox-cli "
+                         "check FILE, or --help");
+    if (what == "FILE is required")
+        throw UsageError("check: the simulation file to check is missing");
     std::string line = what;
     std::replace(line.begin(), line.end(), '\n', ' ');
     throw UsageError(line);
@@ -222,9 +270,84 @@ SpeedWeightTable ToWeights(const std::string& option, const std::string& text) {
     return table;
 }
 
+SampleBoxRect ToSampleBox(const std::string& text, int width, int height) {
+    const std::string expectation =
+        "L,T,W,H in whole pixels inside the " + std::to_string(width) + "x" +
+        std::to_string(height) + " box: each at least 0, L + W at most " +
+        std::to_string(width - 1) + " and T + H at most " + std::to_string(height - 1);
+    const std::vector<std::string_view> fields = SplitAt(text, ',');
+    if (fields.size() != 4) RejectValue("--sample-box", expectation, text);
+    std::array<std::int64_t, 4> v{};
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        const std::optional<std::int64_t> n = ToWholeNumber(fields[k]);
+        if (!n || *n < 0 || *n > MaxBoxSide) RejectValue("--sample-box", expectation, text);
+        v[k] = *n;
+    }
+    if (v[0] + v[2] > width - 1 || v[1] + v[3] > height - 1)
+        RejectValue("--sample-box", expectation, text);
+    return {static_cast<std::int16_t>(v[0]), static_cast<std::int16_t>(v[1]),
+            static_cast<std::int16_t>(v[2]), static_cast<std::int16_t>(v[3])};
+}
+
+struct ExportKindName {
+    const char* name;
+    ExportKind kind;
+};
+constexpr ExportKindName ExportKinds[] = {
+    {"mfp", ExportKind::Mfp},
+    {"history", ExportKind::History},
+    {"samplebox", ExportKind::SampleBox},
+    {"exit-times", ExportKind::ExitTimes},
+    {"full-dump", ExportKind::FullDump},
+};
+
+// The exports asked for, each of a kind the set-up can give, each to a file of its own.
+std::vector<ExportRequest> ToExports(const std::vector<std::string>& texts, const RunOptions& o,
+                                     const SetupDefaults& gas) {
+    std::vector<ExportRequest> requests;
+    for (const std::string& text : texts) {
+        const std::size_t equals = text.find('=');
+        if (equals == std::string::npos || equals + 1 == text.size())
+            RejectValue("--export", ExportExpectation, text);
+        const std::string_view name = std::string_view(text).substr(0, equals);
+        const auto* known = std::find_if(std::begin(ExportKinds), std::end(ExportKinds),
+                                         [&](const ExportKindName& k) { return name == k.name; });
+        if (known == std::end(ExportKinds)) RejectValue("--export", ExportExpectation, text);
+        const auto need = [&](bool given, const char* option, const char* why) {
+            if (!given)
+                throw UsageError("--export: " + std::string(name) + " needs " + option + " (" +
+                                 why + "); got " + Quoted(text));
+        };
+        switch (known->kind) {
+        case ExportKind::Mfp:
+            need(o.mfp || gas.mfpCalcs, "--mfp", "the data are gathered only with it");
+            break;
+        case ExportKind::History:
+            need(o.tag.has_value() || gas.tagOne, "--tag", "the history is of the tagged molecule");
+            break;
+        case ExportKind::SampleBox:
+        case ExportKind::FullDump:
+            need(o.sampleBox.has_value() || gas.sampleBoxDefined, "--sample-box",
+                 "there is no sample box without it");
+            break;
+        case ExportKind::ExitTimes:
+            break;
+        }
+        ExportRequest request{known->kind, text.substr(equals + 1)};
+        const auto sameFile = [&](const ExportRequest& r) { return r.file == request.file; };
+        if (request.file == o.dump || request.file == o.save ||
+            std::any_of(requests.begin(), requests.end(), sameFile))
+            throw UsageError("--export: " + Quoted(request.file) +
+                             " would be written twice; give every export and --dump a file of "
+                             "its own");
+        requests.push_back(std::move(request));
+    }
+    return requests;
+}
+
 // Checks the values in the order their ranges depend on each other: the radii before
 // the box, the box and the molecule count before what must fit in them.
-RunOptions Validate(const RawOptions& raw) {
+RunOptions Validate(const RawOptions& raw, const LoadDefaults& load) {
     RunOptions o;
     const auto whole = [&](const char* name, std::int64_t low, std::int64_t high) {
         const std::string* text = raw.Value(name);
@@ -241,15 +364,27 @@ RunOptions Validate(const RawOptions& raw) {
     o.ticks = WholeInRange("--ticks", *ticks, 0, MaxTicks);
     o.seed = whole("--seed", 0, std::numeric_limits<std::int64_t>::max());
     o.every = whole("--every", 1, MaxTicks).value_or(0);
-    if (const std::string* dump = raw.Value("--dump")) {
-        if (dump->empty()) RejectValue("--dump", "a file name", *dump);
-        o.dump = *dump;
-    }
+    for (const auto& [name, to] :
+         {std::pair{"--dump", &o.dump}, std::pair{"--load", &o.load}, std::pair{"--save", &o.save}})
+        if (const std::string* file = raw.Value(name)) {
+            if (file->empty()) RejectValue(name, "a file name", *file);
+            *to = *file;
+        }
     o.quiet = raw.Flag("--quiet");
+    if (!o.save.empty() && o.save == o.dump)
+        throw UsageError("--save: " + Quoted(o.save) +
+                         " would be written twice; give --save and --dump a file each");
+
+    // The gas the options act on: the program's own, or the file's.
+    SetupDefaults gas;
+    if (!o.load.empty() && load) gas = load(o.load);
+    o.width = gas.width;
+    o.height = gas.height;
 
     o.radius = small("--radius", 1, MaxRadius);
     o.radiusTwo = small("--radius-two", 1, MaxRadius);
-    const int largest = std::max(o.radius.value_or(5), o.radiusTwo.value_or(5));
+    const int largest =
+        std::max(o.radius.value_or(gas.radiusOne), o.radiusTwo.value_or(gas.radiusTwo));
     if (const std::string* box = raw.Value("--box")) {
         const int least = 2 * largest;
         const std::string expectation =
@@ -264,9 +399,12 @@ RunOptions Validate(const RawOptions& raw) {
             RejectValue("--box", expectation, *box);
         o.width = static_cast<int>(*w);
         o.height = static_cast<int>(*h);
+        o.boxGiven = true;
     }
 
-    o.molecules = small("--molecules", 1, MaxMolecules).value_or(50);
+    const std::optional<int> molecules = small("--molecules", 1, MaxMolecules);
+    o.moleculesGiven = molecules.has_value();
+    o.molecules = molecules.value_or(gas.molecules);
     o.speciesOne = small("--species-one", 0, o.molecules);
     o.oneSpecies = raw.Flag("--one-species");
     if (const std::string* mass = raw.Value("--mass-two"))
@@ -312,26 +450,52 @@ RunOptions Validate(const RawOptions& raw) {
     o.noCollisions = raw.Flag("--no-collisions");
     o.mfp = raw.Flag("--mfp");
     o.tag = small("--tag", 0, o.molecules - 1);
+    if (const std::string* box = raw.Value("--sample-box"))
+        o.sampleBox = ToSampleBox(*box, o.width, o.height);
+
+    if (const auto it = raw.lists.find("--export"); it != raw.lists.end())
+        o.exports = ToExports(it->second, o, gas);
+    if (const std::string* form = raw.Value("--export-format")) {
+        if (*form == "text")
+            o.exportFormat = ExportFileFormat::Text;
+        else if (*form == "sylk")
+            o.exportFormat = ExportFileFormat::Sylk;
+        else if (*form == "csv")
+            o.exportFormat = ExportFileFormat::Csv;
+        else
+            RejectValue("--export-format", "text, sylk or csv", *form);
+    }
     return o;
 }
 
 } // namespace
 
-CommandLine ParseCommandLine(std::span<const std::string> args) {
+CommandLine ParseCommandLine(std::span<const std::string> args, const LoadDefaults& load) {
     CLI::App app{Description, "velmox-cli"};
     app.set_version_flag("--version", std::string("velmox-cli ") + VELMOX_VERSION);
     app.require_subcommand(1);
-    app.footer("Use velmox-cli run --help for the options of a run.");
+    app.footer("Use velmox-cli run --help for the options of a run, velmox-cli check FILE to "
+               "check\na simulation file.");
     CLI::App* run = app.add_subcommand("run", "set up a gas, run it and report its measurements");
     run->footer(Footer);
+    CLI::App* check = app.add_subcommand("check", "check a simulation file without running it");
+    check->footer("Prints \"valid\" and exits with status 0, or the file's name and the first "
+                  "problem\nfound and exits with status 2.");
+    std::string checkFile;
+    check->add_option("FILE", checkFile, "the simulation file")->required();
 
     RawOptions raw;
     for (const OptionText& o : Options) {
         CLI::Option* option =
             IsFlag(o)
                 ? run->add_flag(o.name, raw.flags[o.name], Wrapped(o.help))->disable_flag_override()
-                : run->add_option(o.name, raw.values[o.name], Wrapped(o.help))
-                      ->type_name(o.typeName);
+            : o.repeatable ? run->add_option(o.name, raw.lists[o.name], Wrapped(o.help))
+                                 ->type_name(o.typeName)
+                                 ->expected(1)
+                                 ->allow_extra_args(false)
+                                 ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+                           : run->add_option(o.name, raw.values[o.name], Wrapped(o.help))
+                                 ->type_name(o.typeName);
         option->group(o.group);
     }
 
@@ -357,8 +521,16 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
 
     // Options that were not given are dropped, so Validate sees only what was typed.
     for (const OptionText& o : Options)
-        if (!IsFlag(o) && run->count(o.name) == 0) raw.values.erase(o.name);
-    line.options = Validate(raw);
+        if (!IsFlag(o) && run->count(o.name) == 0) {
+            raw.values.erase(o.name);
+            raw.lists.erase(o.name);
+        }
+    if (check->parsed()) {
+        line.action = CommandLine::Action::Check;
+        line.text = checkFile;
+        return line;
+    }
+    line.options = Validate(raw, load);
     return line;
 }
 
