@@ -48,8 +48,10 @@ void WindowLoopAtMaximum(benchmark::State& state) {
     ProgramStartState();
     ResetShellState();
 
-    if (StartProgram({.singleInstance = false, .startupOptions = false}) !=
-        StartUpResult::Started) {
+    StartUpOptions options;
+    options.singleInstance = false;
+    options.showStartupOptions = false;
+    if (StartProgram(options) != StartUpResult::Started) {
         state.SkipWithError("the program did not start");
     } else {
         // As the Simulation Parameters dialog asks for 1000 molecules, half of each.
