@@ -1,7 +1,8 @@
 // The window program at the Maximum pace: the real program started offscreen with
-// 1000 molecules in its 500 x 300 box, running, its message loop driven pass by pass as
-// RunMessageLoop does. Each iteration is 100 ticks; the counter is ticks per second,
-// everything the loop does between them (messages, frames of the window) included.
+// 1000 molecules in the box of its first window size (reported), running, its message
+// loop driven pass by pass as RunMessageLoop does. Each iteration is 100 ticks; the counter is
+// ticks per second, everything the loop does between them (messages, frames of the window)
+// included.
 #include "core/sim_state.h"
 #include "shell/colours.h"
 #include "shell/command_ids.h"
@@ -70,6 +71,8 @@ void WindowLoopAtMaximum(benchmark::State& state) {
         const double ticks = static_cast<double>(state.iterations()) * TicksPerIteration;
         state.counters["ticks_per_second"] = benchmark::Counter(ticks, benchmark::Counter::kIsRate);
         state.counters["passes_per_tick"] = static_cast<double>(passes) / ticks;
+        state.counters["box_width"] = Sim.ClientWidth;
+        state.counters["box_height"] = Sim.ClientHeight;
         EndProgram();
     }
     Pacer.SetPace(DefaultPace);
