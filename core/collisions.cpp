@@ -1,6 +1,5 @@
 #include "collisions.h"
 
-#include "free_path.h"
 #include "region_mirror.h"
 #include "regions.h"
 #include "sim_state.h"
@@ -17,53 +16,6 @@ ContactDistances ComputeContactDistances() {
 }
 
 namespace {
-
-// What the response of a pair needs of the state, taken once for many pairs.
-struct PairRule {
-    double mu[2];        // mj / mi of a mixed pair, by whether i is species two
-    double onePlusMu[2]; // 1 + mu
-    bool book;           // free paths are gathered
-};
-
-PairRule CurrentPairRule() {
-    PairRule rule{};
-    rule.mu[0] = Sim.SpeciesTwoMass;
-    rule.mu[1] = 1 / Sim.SpeciesTwoMass;
-    rule.onePlusMu[0] = 1 + rule.mu[0];
-    rule.onePlusMu[1] = 1 + rule.mu[1];
-    rule.book = (Sim.MfpMemory != 0 && Sim.MfpCalcs != 0) || Sim.TagOne != 0;
-    return rule;
-}
-
-// The velocity change of a touching pair (i, j), dx, dy = ri - rj, d2 = |ri - rj|^2.
-// Returns false, and changes nothing, when the pair is moving apart.
-inline bool Respond(int i, int j, double dx, double dy, double d2, bool twoI, bool twoJ,
-                    const PairRule& rule) {
-    // (vj - vi) . (ri - rj): the pair approaches (or moves tangentially) when s >= 0.
-    // A pair moving apart is left alone, so overlapping molecules that separate pass.
-    const double s = (Mol.Vx[j] * dx + Mol.Vy[j] * dy) - (Mol.Vx[i] * dx + Mol.Vy[i] * dy);
-    if (s < 0.0) return false;
-
-    if (rule.book) BookCollisionPaths(i, j);
-
-    if (twoI == twoJ) {
-        // Equal masses exchange their velocity components along the line of centres.
-        const double f = s / d2;
-        Mol.Vx[i] = Mol.Vx[i] + f * dx;
-        Mol.Vy[i] = Mol.Vy[i] + f * dy;
-        Mol.Vx[j] = Mol.Vx[j] - f * dx;
-        Mol.Vy[j] = Mol.Vy[j] - f * dy;
-    } else {
-        const double mu = rule.mu[twoI]; // mj / mi
-        const double a = 2 * s * mu / rule.onePlusMu[twoI];
-        const double b = -a / mu;
-        Mol.Vx[i] = Mol.Vx[i] + a * dx / d2;
-        Mol.Vy[i] = Mol.Vy[i] + a * dy / d2;
-        Mol.Vx[j] = Mol.Vx[j] + b * dx / d2;
-        Mol.Vy[j] = Mol.Vy[j] + b * dy / d2;
-    }
-    return true;
-}
 
 // Contact distances squared of molecule i with a species-one and a species-two partner.
 struct PartnerContact {
@@ -144,13 +96,10 @@ bool CollideWithNeighbours(int i, const ContactDistances& contact, GridCell cell
 }
 
 ContactTable MakeContactTable(const ContactDistances& contact) {
-    const PairRule rule = CurrentPairRule();
     ContactTable table{contact,
                        {},
                        SpeciesTwoFrom(),
-                       {rule.mu[0], rule.mu[1]},
-                       {rule.onePlusMu[0], rule.onePlusMu[1]},
-                       rule.book,
+                       CurrentPairRule(),
                        contact.c11 == contact.c12 && contact.c12 == contact.c22};
     for (const bool twoI : {false, true}) {
         const PartnerContact c = ContactOf(twoI, contact);
@@ -158,64 +107,6 @@ ContactTable MakeContactTable(const ContactDistances& contact) {
         table.with[twoI][1] = c.withTwo;
     }
     return table;
-}
-
-// The search over the mirror of sound lists: the block's molecules gathered in the
-// order of the walk, every distance taken first (positions do not change during the
-// search), then the touching ones answered in that order. A block with a crowded
-// region is walked along the lists.
-void CollideMirrored(int i, const ContactTable& table, const MirrorBlocks& blocks, GridCell cell) {
-    std::int16_t block[GatherRoom];
-    const int n = blocks.Gather(cell, block);
-    if (n < 0) {
-        CollideInBlock(i, table.distances, BlockAround(cell));
-        return;
-    }
-    const int twoFrom = table.twoFrom;
-    const bool twoI = i >= twoFrom;
-    const double* contactWith = table.with[twoI];
-    const double xi = Mol.X[i];
-    const double yi = Mol.Y[i];
-    // Taken four at a time; the places after the last are filled with i itself, which
-    // is not a partner.
-    for (int k = n; k < n + 4; ++k)
-        block[k] = static_cast<std::int16_t>(i);
-    // A pair touches when 0 < d2 <= C: d2 is never negative, d2 = 0 is refused, and a
-    // molecule met as its own partner has d2 = 0 (or NaN, which no comparison admits).
-    std::int16_t touching[GatherRoom];
-    int m = 0;
-    if (table.oneContact) {
-        const double c = contactWith[0];
-        for (int k = 0; k < n; k += 4) {
-            for (int q = k; q < k + 4; ++q) {
-                const int j = block[q];
-                const double dx = xi - Mol.X[j];
-                const double dy = yi - Mol.Y[j];
-                const double d2 = dx * dx + dy * dy;
-                touching[m] = block[q];
-                m += (d2 > 0.0) & (d2 <= c);
-            }
-        }
-    } else {
-        for (int k = 0; k < n; k += 4) {
-            for (int q = k; q < k + 4; ++q) {
-                const int j = block[q];
-                const double dx = xi - Mol.X[j];
-                const double dy = yi - Mol.Y[j];
-                const double d2 = dx * dx + dy * dy;
-                touching[m] = block[q];
-                m += (d2 > 0.0) & (d2 <= contactWith[j >= twoFrom]);
-            }
-        }
-    }
-    const PairRule rule{
-        {table.mu[0], table.mu[1]}, {table.onePlusMu[0], table.onePlusMu[1]}, table.book};
-    for (int k = 0; k < m; ++k) {
-        const int j = touching[k];
-        const double dx = xi - Mol.X[j];
-        const double dy = yi - Mol.Y[j];
-        Respond(i, j, dx, dy, dx * dx + dy * dy, twoI, j >= twoFrom, rule);
-    }
 }
 
 } // namespace velmox

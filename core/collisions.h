@@ -1,6 +1,7 @@
 // Motion of a molecule over one tick and its collisions with the molecules around it.
 #pragma once
 
+#include "pair_response.h"
 #include "region_mirror.h"
 #include "regions.h"
 
@@ -16,16 +17,12 @@ ContactDistances ComputeContactDistances();
 
 // The contact distances squared of a tick as doubles by the species of the pair
 // ([molecule i is species two][its partner is species two]) and the first index of
-// species two (beyond every index with one species).
+// species two (beyond every index with one species), with the rule of the response.
 struct ContactTable {
     ContactDistances distances;
     double with[2][2];
     int twoFrom;
-    // The response: mj / mi of a mixed pair and 1 + that, by whether i is species two;
-    // whether free paths are gathered.
-    double mu[2];
-    double onePlusMu[2];
-    bool book;
+    PairRule rule;
     bool oneContact; // one contact distance for every pair (equal radii)
 };
 ContactTable MakeContactTable(const ContactDistances& contact);
@@ -44,9 +41,6 @@ bool CollidePair(int i, int j, const ContactDistances& contact);
 bool CollideWithNeighbours(int i, const ContactDistances& contact);
 // The same for molecule i just filed in the region of `cell`.
 bool CollideWithNeighbours(int i, const ContactDistances& contact, GridCell cell);
-// The same over the region mirror, which must be active, for a molecule that is not
-// alone in its block; its lists cannot fail.
-void CollideMirrored(int i, const ContactTable& table, const MirrorBlocks& blocks, GridCell cell);
 
 } // namespace velmox
 

@@ -4,6 +4,7 @@
 #include "collisions.h"
 #include "free_wall.h"
 #include "host.h"
+#include "mirrored_search.h"
 #include "numeric.h"
 #include "pressure_rings.h"
 #include "region_mirror.h"

@@ -1,0 +1,57 @@
+// The velocity change of a touching pair of molecules, shared by the checked walk
+// along the region lists and the search over the region mirror.
+#pragma once
+
+#include "free_path.h"
+#include "sim_state.h"
+
+namespace velmox {
+
+// What the response of a pair needs of the state, taken once for many pairs.
+struct PairRule {
+    double mu[2];        // mj / mi of a mixed pair, by whether i is species two
+    double onePlusMu[2]; // 1 + mu
+    bool book;           // free paths are gathered
+};
+
+inline PairRule CurrentPairRule() {
+    PairRule rule{};
+    rule.mu[0] = Sim.SpeciesTwoMass;
+    rule.mu[1] = 1 / Sim.SpeciesTwoMass;
+    rule.onePlusMu[0] = 1 + rule.mu[0];
+    rule.onePlusMu[1] = 1 + rule.mu[1];
+    rule.book = (Sim.MfpMemory != 0 && Sim.MfpCalcs != 0) || Sim.TagOne != 0;
+    return rule;
+}
+
+// The velocity change of a touching pair (i, j), dx, dy = ri - rj, d2 = |ri - rj|^2.
+// Returns false, and changes nothing, when the pair is moving apart.
+inline bool Respond(int i, int j, double dx, double dy, double d2, bool twoI, bool twoJ,
+                    const PairRule& rule) {
+    // (vj - vi) . (ri - rj): the pair approaches (or moves tangentially) when s >= 0.
+    // A pair moving apart is left alone, so overlapping molecules that separate pass.
+    const double s = (Mol.Vx[j] * dx + Mol.Vy[j] * dy) - (Mol.Vx[i] * dx + Mol.Vy[i] * dy);
+    if (s < 0.0) return false;
+
+    if (rule.book) BookCollisionPaths(i, j);
+
+    if (twoI == twoJ) {
+        // Equal masses exchange their velocity components along the line of centres.
+        const double f = s / d2;
+        Mol.Vx[i] = Mol.Vx[i] + f * dx;
+        Mol.Vy[i] = Mol.Vy[i] + f * dy;
+        Mol.Vx[j] = Mol.Vx[j] - f * dx;
+        Mol.Vy[j] = Mol.Vy[j] - f * dy;
+    } else {
+        const double mu = rule.mu[twoI]; // mj / mi
+        const double a = 2 * s * mu / rule.onePlusMu[twoI];
+        const double b = -a / mu;
+        Mol.Vx[i] = Mol.Vx[i] + a * dx / d2;
+        Mol.Vy[i] = Mol.Vy[i] + a * dy / d2;
+        Mol.Vx[j] = Mol.Vx[j] + b * dx / d2;
+        Mol.Vy[j] = Mol.Vy[j] + b * dy / d2;
+    }
+    return true;
+}
+
+} // namespace velmox
