@@ -42,7 +42,6 @@ void GridAxis::Refit(int size, int n) {
             while (p >= start_[k + 1])
                 ++k;
             byPixel_[p] = static_cast<std::uint8_t>(k);
-            nextStart_[p] = start_[k + 1];
         }
         pixels_ = pixels;
     }

@@ -20,10 +20,10 @@ class GridAxis {
 
     int IndexOf(double v) const {
         // Inside the box, the index of v's whole pixel, and at most one boundary within
-        // the pixel (both read at once, neither waiting for the other).
+        // the pixel.
         if (v >= 0.0 && v < pixels_) {
-            const int p = static_cast<int>(v);
-            return byPixel_[p] + (v >= nextStart_[p]);
+            const int k = byPixel_[static_cast<int>(v)];
+            return k + (v >= start_[k + 1]);
         }
         if (direct_) return DirectIndex(v);
         if (!(v >= start_[1])) return 0; // also NaN and every v of a single part
@@ -49,12 +49,11 @@ class GridAxis {
     // start_[k]: the smallest v whose index is k or more, for k = 1..n-1; start_[0] and
     // start_[n] are -infinity and +infinity.
     double start_[MaxRegionColumns + 1] = {};
-    // The index k of each whole pixel 0..pixels_-1 and start_[k + 1], where parts are at
-    // least two pixels wide (no table otherwise: pixels_ is 0).
+    // The index of each whole pixel 0..pixels_-1, where parts are at least two pixels
+    // wide (no table otherwise: pixels_ is 0).
     static constexpr int TablePixels = 4096;
     double pixels_ = 0.0;
     std::uint8_t byPixel_[TablePixels] = {};
-    double nextStart_[TablePixels] = {};
 };
 
 } // namespace velmox

@@ -4,7 +4,6 @@
 #include "species.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <iterator>
 
@@ -12,32 +11,18 @@ namespace velmox {
 
 namespace detail {
 bool RegionMirrorServing = false;
-}
+MirrorSlots Slots = {};
+} // namespace detail
 
 namespace {
 
-// The grid with a border of regions that stay empty, so that the block around any
-// region lies inside it.
-constexpr int PaddedRegions = (MaxRegionColumns + 2) * (MaxRegionRows + 2);
+using detail::Slots;
 
 struct Mirror {
     bool enabled = true;
     bool copyValid = false; // `copy` holds the lists as the last mirrored tick left them
     long long served = 0;
-    int columns = 0, rows = 0, count = 0, stride = 0;
-    // By slot of the padded grid: the first members of the region's list, one in each
-    // 16-bit lane from the lowest (the head), and the region's number of members.
-    std::uint64_t members[PaddedRegions] = {};
-    std::int16_t length[PaddedRegions] = {};
-    std::uint8_t shown[PaddedRegions] = {}; // min(length, MirrorDepth)
-    // By region number: its slot, and its row and column in the padded grid.
-    std::int16_t slotOf[MaxRegions] = {};
-    std::uint8_t paddedRow[MaxRegions] = {};
-    std::uint8_t paddedColumn[MaxRegions] = {};
-    // Bit c + 1 of entry row + 1: region (row, c) is not empty; holds more than
-    // MirrorDepth molecules.
-    std::uint64_t occupied[MaxRegionRows + 2] = {};
-    std::uint64_t crowded[MaxRegionRows + 2] = {};
+    int columns = 0, rows = 0, count = 0;
 
     struct Lists {
         std::int16_t head[MaxRegions];
@@ -76,54 +61,42 @@ bool ListsSound(int regions, int count) {
     return total == count;
 }
 
-static_assert(MirrorDepth == 4, "the members of a region fill the four lanes of one word");
-constexpr std::uint64_t Lanes = 0x0001000100010001u;
-
-std::uint64_t LaneOf(int i) {
-    return static_cast<std::uint16_t>(i);
+void Rebuild(int columns, int rows) {
+    M.columns = columns;
+    M.rows = rows;
+    Slots.stride = columns + 2;
+    std::fill(std::begin(Slots.members), std::end(Slots.members), std::uint64_t{0});
+    std::fill(std::begin(Slots.length), std::end(Slots.length), std::int16_t{0});
+    std::fill(std::begin(Slots.occupied), std::end(Slots.occupied), std::uint64_t{0});
+    std::fill(std::begin(Slots.crowded), std::end(Slots.crowded), std::uint64_t{0});
+    for (int r = 0; r < columns * rows; ++r) {
+        Slots.paddedRow[r] = static_cast<std::uint8_t>(r / columns + 1);
+        Slots.paddedColumn[r] = static_cast<std::uint8_t>(r % columns + 1);
+        Slots.slotOf[r] =
+            static_cast<std::int16_t>(Slots.paddedRow[r] * Slots.stride + Slots.paddedColumn[r]);
+        detail::ResyncSlot(r);
+    }
 }
 
-// Sets the number of members of region r, in slot `slot`, with what follows from it.
-void SetLength(int r, int slot, int length) {
-    M.length[slot] = static_cast<std::int16_t>(length);
-    M.shown[slot] = static_cast<std::uint8_t>(std::min(length, MirrorDepth));
-    const std::uint64_t bit = std::uint64_t{1} << M.paddedColumn[r];
-    const int row = M.paddedRow[r];
-    M.occupied[row] = (M.occupied[row] & ~bit) | (length > 0 ? bit : 0);
-    M.crowded[row] = (M.crowded[row] & ~bit) | (length > MirrorDepth ? bit : 0);
-}
+} // namespace
 
-// Copies region r's list into its slot.
-void Resync(int r) {
+void detail::ResyncSlot(int r) {
     if (r < 0 || r >= M.columns * M.rows) return;
-    const int slot = M.slotOf[r];
+    const int slot = Slots.slotOf[r];
     std::uint64_t word = 0;
     int n = 0;
     for (int m = Mol.RegionHead[r]; m != NoLink && n < MaxMolecules; m = Mol.RegionNext[m]) {
         if (n < MirrorDepth) word |= LaneOf(m) << (16 * n);
         ++n;
     }
-    M.members[slot] = word;
-    SetLength(r, slot, n);
+    Slots.members[slot] = word;
+    Slots.length[slot] = static_cast<std::int16_t>(n);
+    const std::uint64_t bit = std::uint64_t{1} << Slots.paddedColumn[r];
+    std::uint64_t& occupied = Slots.occupied[Slots.paddedRow[r]];
+    std::uint64_t& crowded = Slots.crowded[Slots.paddedRow[r]];
+    occupied = (occupied & ~bit) | (n > 0 ? bit : 0);
+    crowded = (crowded & ~bit) | (n > MirrorDepth ? bit : 0);
 }
-
-void Rebuild(int columns, int rows) {
-    M.columns = columns;
-    M.rows = rows;
-    M.stride = columns + 2;
-    std::fill_n(M.length, (rows + 2) * M.stride, std::int16_t{0});
-    std::fill_n(M.shown, (rows + 2) * M.stride, std::uint8_t{0});
-    std::fill(std::begin(M.occupied), std::end(M.occupied), std::uint64_t{0});
-    std::fill(std::begin(M.crowded), std::end(M.crowded), std::uint64_t{0});
-    for (int r = 0; r < columns * rows; ++r) {
-        M.paddedRow[r] = static_cast<std::uint8_t>(r / columns + 1);
-        M.paddedColumn[r] = static_cast<std::uint8_t>(r % columns + 1);
-        M.slotOf[r] = static_cast<std::int16_t>(M.paddedRow[r] * M.stride + M.paddedColumn[r]);
-        Resync(r);
-    }
-}
-
-} // namespace
 
 bool PrepareRegionMirror() {
     detail::RegionMirrorServing = false;
@@ -172,40 +145,13 @@ void MirrorMove(int i, int from, int to) {
         SuspendRegionMirror();
         return;
     }
-    const int fs = M.slotOf[from];
-    const int length = M.length[fs];
-    if (length > MirrorDepth + 1) {
-        SetLength(from, fs, length - 1); // still too many to hold
-    } else if (length == MirrorDepth + 1) {
-        Resync(from); // now few enough: read them from the list
-    } else {
-        // The lowest lane holding i, and the lanes above it moved down by one.
-        const std::uint64_t word = M.members[fs];
-        const std::uint64_t x = word ^ (Lanes * LaneOf(i));
-        const std::uint64_t zero = (x - Lanes) & ~x & (Lanes << 15);
-        const int k = std::countr_zero(zero) / 16; // 4 when no lane holds it
-        if (k >= length) {
-            SuspendRegionMirror();
-            return;
-        }
-        const std::uint64_t below = (std::uint64_t{1} << (16 * k)) - 1;
-        M.members[fs] = (word & below) | ((word >> 16) & ~below);
-        SetLength(from, fs, length - 1);
-    }
-
-    const int ts = M.slotOf[to];
-    M.members[ts] = (M.members[ts] << 16) | LaneOf(i);
-    SetLength(to, ts, M.length[ts] + 1);
+    MirrorMoveInGrid(i, from, to);
 }
 
 void MirrorResync(int a, int b) {
     if (!detail::RegionMirrorServing) return;
-    Resync(a);
-    if (b != a) Resync(b);
-}
-
-MirrorBlocks RegionMirrorBlocks() {
-    return {M.members, M.shown, M.occupied, M.crowded, M.stride};
+    detail::ResyncSlot(a);
+    if (b != a) detail::ResyncSlot(b);
 }
 
 void UseRegionMirror(bool on) {

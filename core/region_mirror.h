@@ -11,7 +11,10 @@
 #pragma once
 
 #include "regions.h"
+#include "sim_state.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -28,10 +31,41 @@ bool PrepareRegionMirror();
 // tick compares with.
 void FinishRegionMirror();
 
-// True while the mirror may be used in this tick.
 namespace detail {
+
+// True while the mirror may be used in this tick.
 extern bool RegionMirrorServing;
+
+// The grid with a border of regions that stay empty, so that the block around any
+// region lies inside it.
+inline constexpr int PaddedRegions = (MaxRegionColumns + 2) * (MaxRegionRows + 2);
+
+// By slot of the padded grid (row-major, `stride` slots a row): the first members of
+// the region's list, one in each 16-bit lane from the lowest (the head), and the
+// region's number of members. By padded row: bit c of the column c of each region that
+// is not empty, and of each region of more than MirrorDepth members (crowded).
+struct MirrorSlots {
+    std::uint64_t members[PaddedRegions];
+    std::int16_t length[PaddedRegions];
+    std::uint64_t occupied[MaxRegionRows + 2];
+    std::uint64_t crowded[MaxRegionRows + 2];
+    // By region number: its slot, and its row and column in the padded grid.
+    std::int16_t slotOf[MaxRegions];
+    std::uint8_t paddedRow[MaxRegions];
+    std::uint8_t paddedColumn[MaxRegions];
+    int stride;
+};
+extern MirrorSlots Slots;
+
+// Copies region r's list into its slot.
+void ResyncSlot(int r);
+
+inline std::uint64_t LaneOf(int i) {
+    return static_cast<std::uint16_t>(i);
 }
+
+} // namespace detail
+
 inline bool RegionMirrorActive() {
     return detail::RegionMirrorServing;
 }
@@ -45,46 +79,109 @@ void SuspendRegionMirror();
 void MirrorMove(int i, int from, int to);
 void MirrorResync(int a, int b);
 
-// What the collision search reads of the mirror while it is active.
-struct MirrorBlocks {
-    const std::uint64_t* members;  // by slot of the padded grid, 16 bits each
-    const std::uint8_t* shown;     // by slot: members held, at most MirrorDepth
-    const std::uint64_t* occupied; // by padded row: bit of each padded column
-    const std::uint64_t* crowded;  // the same for regions of more than MirrorDepth
-    int stride;                    // slots per padded row
+// The same move for regions of the grid, known to be, with the mirror active.
+inline void MirrorMoveInGrid(int i, int from, int to) {
+    using namespace detail;
+    static_assert(MirrorDepth == 4, "the members of a region fill the four lanes of one word");
+    constexpr std::uint64_t Lanes = 0x0001000100010001u;
+    const int fs = Slots.slotOf[from];
+    const int length = Slots.length[fs];
+    if (length <= MirrorDepth) {
+        // The lowest lane holding i, and the lanes above it moved down by one.
+        const std::uint64_t word = Slots.members[fs];
+        const std::uint64_t x = word ^ (Lanes * LaneOf(i));
+        const std::uint64_t zero = (x - Lanes) & ~x & (Lanes << 15);
+        const int k = std::countr_zero(zero) / 16; // 4 when no lane holds it
+        if (k >= length) {
+            SuspendRegionMirror(); // the lists are not as mirrored
+            return;
+        }
+        const std::uint64_t below = (std::uint64_t{1} << (16 * k)) - 1;
+        Slots.members[fs] = (word & below) | ((word >> 16) & ~below);
+        Slots.length[fs] = static_cast<std::int16_t>(length - 1);
+        const std::uint64_t emptied = std::uint64_t{length == 1} << Slots.paddedColumn[from];
+        Slots.occupied[Slots.paddedRow[from]] &= ~emptied;
+    } else if (length == MirrorDepth + 1) {
+        ResyncSlot(from); // now few enough: read them from the list
+    } else {
+        Slots.length[fs] = static_cast<std::int16_t>(length - 1); // still too many to hold
+    }
+    const int ts = Slots.slotOf[to];
+    const int added = Slots.length[ts] + 1;
+    Slots.members[ts] = (Slots.members[ts] << 16) | LaneOf(i);
+    Slots.length[ts] = static_cast<std::int16_t>(added);
+    const std::uint64_t bit = std::uint64_t{1} << Slots.paddedColumn[to];
+    Slots.occupied[Slots.paddedRow[to]] |= bit;
+    Slots.crowded[Slots.paddedRow[to]] |= added > MirrorDepth ? bit : 0;
+}
 
-    // The molecules of the 3 x 3 block around `cell` in the order of the walk (rows,
-    // then columns, ascending; each list from its head) into out, which has room for
-    // GatherRoom entries. Returns their number, or -1 when a region of the block holds
-    // more than MirrorDepth.
-    // True when the block around `cell` holds nothing but one molecule in the cell.
-    bool Alone(GridCell cell) const {
-        const std::uint64_t around = ((occupied[cell.row] >> cell.column) & 7) |
-                                     ((occupied[cell.row + 1] >> cell.column) & 5) |
-                                     ((occupied[cell.row + 2] >> cell.column) & 7);
-        return around == 0 && shown[(cell.row + 1) * stride + cell.column + 1] <= 1;
+// MoveToRegion for lists known to be sound (every link usable, c a region of the grid)
+// while the mirror is active: the same links written, chosen without branches (a link
+// to NoLink goes to a scratch place instead), and the mirror kept in step.
+inline void MoveInSoundLists(int i, int c) {
+    const int from = Mol.MoleculeRegion[i];
+    if (c == from) return;
+    std::int16_t scratch;
+    const auto self = static_cast<std::int16_t>(i);
+    const std::int16_t prev = Mol.RegionPrev[i];
+    const std::int16_t next = Mol.RegionNext[i];
+    *(prev != NoLink ? &Mol.RegionNext[prev] : &Mol.RegionHead[from]) = next;
+    *(next != NoLink ? &Mol.RegionPrev[next] : &scratch) = prev;
+    Mol.MoleculeRegion[i] = static_cast<std::int16_t>(c);
+    Mol.RegionPrev[i] = NoLink;
+    const std::int16_t head = Mol.RegionHead[c];
+    Mol.RegionNext[i] = head;
+    *(head != NoLink ? &Mol.RegionPrev[head] : &scratch) = self;
+    Mol.RegionHead[c] = self;
+    MirrorMoveInGrid(i, from, c);
+}
+
+// The 3 x 3 block of regions around a cell, as the mirror holds it.
+class MirrorBlock {
+  public:
+    explicit MirrorBlock(GridCell cell) : cell_(cell) {}
+
+    // True when the block holds nothing but the one molecule of its centre.
+    bool Alone() const {
+        using detail::Slots;
+        const std::uint64_t* occupied = Slots.occupied + cell_.row;
+        const std::uint64_t around = ((occupied[0] >> cell_.column) & 7) |
+                                     ((occupied[1] >> cell_.column) & 5) |
+                                     ((occupied[2] >> cell_.column) & 7);
+        return around == 0 && Slots.length[Corner() + Slots.stride + 1] <= 1;
     }
 
-    int Gather(GridCell cell, std::int16_t* out) const {
-        const std::uint64_t crowd =
-            (crowded[cell.row] | crowded[cell.row + 1] | crowded[cell.row + 2]) >> cell.column;
-        if ((crowd & 7) != 0) return -1;
-        // The slot of the region up and left of the cell, in the padded grid.
-        const int corner = cell.row * stride + cell.column;
+    // True when a region of the block holds more than MirrorDepth molecules.
+    bool Crowded() const {
+        using detail::Slots;
+        const std::uint64_t* crowded = Slots.crowded + cell_.row;
+        return (((crowded[0] | crowded[1] | crowded[2]) >> cell_.column) & 7) != 0;
+    }
+
+    // For a block that is not crowded: its molecules in the order of the walk (rows,
+    // then columns, ascending; each list from its head) into out, which has room for
+    // GatherRoom entries. The four places from the number returned on may be written
+    // with other values.
+    int Gather(std::int16_t* out) const {
+        using detail::Slots;
         int n = 0;
-        for (int dr = 0; dr < 3; ++dr) {
-            const int row = corner + dr * stride;
-            for (int dc = 0; dc < 3; ++dc) {
-                std::memcpy(out + n, &members[row + dc], sizeof members[0]);
-                n += shown[row + dc];
+        for (int r = 0; r < 3; ++r) {
+            const int slot = Corner() + r * Slots.stride;
+            for (int c = 0; c < 3; ++c) {
+                std::memcpy(out + n, &Slots.members[slot + c], sizeof Slots.members[0]);
+                n += Slots.length[slot + c];
             }
         }
         return n;
     }
+
+  private:
+    // The slot of the region up and left of the cell, in the padded grid.
+    int Corner() const { return cell_.row * detail::Slots.stride + cell_.column; }
+
+    GridCell cell_;
 };
 inline constexpr int GatherRoom = 9 * MirrorDepth + MirrorDepth;
-
-MirrorBlocks RegionMirrorBlocks();
 
 // Switches the mirror off for good (false) or back on, so that tests can compare the
 // checked walk with the mirrored one; and the number of ticks it has served to their end.

@@ -137,26 +137,6 @@ void RenumberLists(int i, int last) {
 
 } // namespace
 
-void MoveToRegionInSoundLists(int i, int c) {
-    const int from = Mol.MoleculeRegion[i];
-    if (c == from) return;
-    // The same links as MoveToRegion writes, chosen without branches: a link to NoLink
-    // goes to a scratch place instead.
-    std::int16_t scratch;
-    const auto self = static_cast<std::int16_t>(i);
-    const std::int16_t prev = Mol.RegionPrev[i];
-    const std::int16_t next = Mol.RegionNext[i];
-    *(prev != NoLink ? &Mol.RegionNext[prev] : &Mol.RegionHead[from]) = next;
-    *(next != NoLink ? &Mol.RegionPrev[next] : &scratch) = prev;
-    Mol.MoleculeRegion[i] = static_cast<std::int16_t>(c);
-    Mol.RegionPrev[i] = NoLink;
-    const std::int16_t head = Mol.RegionHead[c];
-    Mol.RegionNext[i] = head;
-    *(head != NoLink ? &Mol.RegionPrev[head] : &scratch) = self;
-    Mol.RegionHead[c] = self;
-    MirrorMove(i, from, c);
-}
-
 void UnlinkAndRenumber(int i, int last) {
     const int from = Mol.MoleculeRegion[i];
     RenumberLists(i, last);

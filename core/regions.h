@@ -31,8 +31,6 @@ int RegionOfPoint(double x, double y, int r);
 
 // Moves molecule i to the head of the list of region c; nothing if it is there.
 void MoveToRegion(int i, int c);
-// The same for lists known to be sound (every link usable, c a region of the grid).
-void MoveToRegionInSoundLists(int i, int c);
 
 // Takes molecule i out of its list and, when i is not last, lets the last live
 // molecule last (the new MoleculeCount) take over slot i's place in its list.

@@ -96,7 +96,6 @@ bool FinishMolecule(int i, const SpriteChoice& sprite, const ContactDistances& c
 // What the molecules of a tick whose region lists are sound share, taken once.
 struct TickFrame {
     ContactTable contact;
-    MirrorBlocks blocks;
     GridFrame grid;
     int radius[2]; // interaction radius by species
     int width, height;
@@ -105,7 +104,6 @@ struct TickFrame {
 
 TickFrame TakeFrame(const ContactDistances& contact) {
     return {MakeContactTable(contact),
-            RegionMirrorBlocks(),
             FitGrid(),
             {Sim.InteractionRadiusOne, Sim.InteractionRadiusTwo},
             Sim.ClientWidth,
@@ -128,8 +126,9 @@ bool FinishMirrored(int i, const SpriteChoice& sprite, const TickFrame& frame, H
     if (!RegionMirrorActive()) return FileAndCollide(i, frame.contact.distances, host);
 
     const GridCell cell = frame.grid.CellOf(Mol.X[i], Mol.Y[i], r);
-    MoveToRegionInSoundLists(i, cell.row * frame.grid.columns + cell.column);
-    if (!frame.blocks.Alone(cell)) CollideMirrored(i, frame.contact, frame.blocks, cell);
+    MoveInSoundLists(i, cell.row * frame.grid.columns + cell.column);
+    const MirrorBlock block(cell);
+    if (!block.Alone()) CollideMirrored(i, frame.contact, block, cell);
     if (Sim.SystemHog == 0) host.YieldBriefly();
     return true;
 }
