@@ -12,6 +12,7 @@ struct PairRule {
     double mu[2];        // mj / mi of a mixed pair, by whether i is species two
     double onePlusMu[2]; // 1 + mu
     bool book;           // free paths are gathered
+    bool unitMass;       // mu = 1: the species have equal masses
 };
 
 inline PairRule CurrentPairRule() {
@@ -21,6 +22,7 @@ inline PairRule CurrentPairRule() {
     rule.onePlusMu[0] = 1 + rule.mu[0];
     rule.onePlusMu[1] = 1 + rule.mu[1];
     rule.book = (Sim.MfpMemory != 0 && Sim.MfpCalcs != 0) || Sim.TagOne != 0;
+    rule.unitMass = Sim.SpeciesTwoMass == 1.0;
     return rule;
 }
 
@@ -42,6 +44,16 @@ inline bool Respond(int i, int j, double dx, double dy, double d2, bool twoI, bo
         Mol.Vy[i] = Mol.Vy[i] + f * dy;
         Mol.Vx[j] = Mol.Vx[j] - f * dx;
         Mol.Vy[j] = Mol.Vy[j] - f * dy;
+    } else if (rule.unitMass && s <= 1e300) {
+        // The mixed rule below with mu = 1, where a = 2 s / 2 is s and b = -s exactly (2 s
+        // does not overflow), and b dx / d2 is -(s dx / d2), added as a subtraction: the
+        // same bits with two divisions in place of six.
+        const double tx = s * dx / d2;
+        const double ty = s * dy / d2;
+        Mol.Vx[i] = Mol.Vx[i] + tx;
+        Mol.Vy[i] = Mol.Vy[i] + ty;
+        Mol.Vx[j] = Mol.Vx[j] - tx;
+        Mol.Vy[j] = Mol.Vy[j] - ty;
     } else {
         const double mu = rule.mu[twoI]; // mj / mi
         const double a = 2 * s * mu / rule.onePlusMu[twoI];

@@ -116,22 +116,23 @@ inline void MirrorMoveInGrid(int i, int from, int to) {
 }
 
 // MoveToRegion for lists known to be sound (every link usable, c a region of the grid)
-// while the mirror is active: the same links written, chosen without branches (a link
-// to NoLink goes to a scratch place instead), and the mirror kept in step.
+// while the mirror is active: the same links written, and the mirror kept in step. A
+// link that MoveToRegion leaves alone because it is NoLink is written to molecule i's
+// own link instead, which is written again afterwards; so the writes need no branches.
 inline void MoveInSoundLists(int i, int c) {
     const int from = Mol.MoleculeRegion[i];
     if (c == from) return;
-    std::int16_t scratch;
     const auto self = static_cast<std::int16_t>(i);
     const std::int16_t prev = Mol.RegionPrev[i];
     const std::int16_t next = Mol.RegionNext[i];
-    *(prev != NoLink ? &Mol.RegionNext[prev] : &Mol.RegionHead[from]) = next;
-    *(next != NoLink ? &Mol.RegionPrev[next] : &scratch) = prev;
-    Mol.MoleculeRegion[i] = static_cast<std::int16_t>(c);
+    const std::int16_t head = Mol.RegionHead[c]; // unchanged by taking i out of `from`
+    Mol.RegionNext[prev != NoLink ? prev : i] = next;
+    Mol.RegionHead[from] = prev != NoLink ? Mol.RegionHead[from] : next;
+    Mol.RegionPrev[next != NoLink ? next : i] = prev;
+    Mol.RegionPrev[head != NoLink ? head : i] = self;
     Mol.RegionPrev[i] = NoLink;
-    const std::int16_t head = Mol.RegionHead[c];
     Mol.RegionNext[i] = head;
-    *(head != NoLink ? &Mol.RegionPrev[head] : &scratch) = self;
+    Mol.MoleculeRegion[i] = static_cast<std::int16_t>(c);
     Mol.RegionHead[c] = self;
     MirrorMoveInGrid(i, from, c);
 }

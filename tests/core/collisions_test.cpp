@@ -8,6 +8,10 @@
 #include "core/run_tick.h"
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace velmox::test {
 namespace {
@@ -93,6 +97,65 @@ TEST_F(Collisions, UnequalMassesConserveMomentumAndEnergyAtAnyAngle) {
     EXPECT_NEAR(Mol.Vx[0] + 7.5 * Mol.Vx[1], px, 1e-12);
     EXPECT_NEAR(Mol.Vy[0] + 7.5 * Mol.Vy[1], py, 1e-12);
     EXPECT_NEAR(energy(), e, 1e-12);
+}
+
+// Species of equal mass take a shorter path through the mixed rule; it must give the
+// bits of the rule as written, whatever the velocities (huge, tiny, signed zeros).
+TEST_F(Collisions, AMixedPairOfEqualMassesGetsTheBitsOfTheMixedRule) {
+    Sim.SpeciesOneCount = 1; // molecule 0 species one, molecule 1 species two
+    Sim.SpeciesTwoMass = 1.0;
+    struct Pair {
+        double x0, y0, x1, y1, vx0, vy0, vx1, vy1;
+    };
+    std::vector<Pair> pairs = {
+        {100, 100, 109, 100, 2, 0, -2, 0},
+        {100, 100, 110, 100, 0, 0, 0, 0},            // touching at rest: s = 0
+        {100, 100, 106, 104, -0.0, 0.0, -0.0, -0.0}, // signed zeros
+        {0, 0, 1e-160, 0, 1, 0, 0, 0},               // d2 below the smallest normal
+        {100, 100, 107, 95, 1e150, -3e149, -2e151, 4e150},
+        {100, 100, 105, 101, 1e306, 0, -1e306, 0}, // s beyond the shorter path's range
+        {100, 100, 103, 102, 4.9e-324, 0, -4.9e-324, 0},
+    };
+    std::mt19937_64 random(2024);
+    std::uniform_real_distribution<double> offset(-7.0, 7.0), speed(-12.0, 12.0);
+    for (int k = 0; k < 2000; ++k)
+        pairs.push_back({100, 100, 100 + offset(random), 100 + offset(random), speed(random),
+                         speed(random), speed(random), speed(random)});
+    auto bits = [](double v) {
+        std::uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    for (const Pair& p : pairs) {
+        for (const int i : {0, 1}) {
+            const int j = 1 - i;
+            Place(0, p.x0, p.y0, p.vx0, p.vy0);
+            Place(1, p.x1, p.y1, p.vx1, p.vy1);
+            // The mixed rule as written, mu = mj / mi = 1.
+            const double dx = Mol.X[i] - Mol.X[j];
+            const double dy = Mol.Y[i] - Mol.Y[j];
+            const double d2 = dx * dx + dy * dy;
+            const double s = (Mol.Vx[j] * dx + Mol.Vy[j] * dy) - (Mol.Vx[i] * dx + Mol.Vy[i] * dy);
+            const double mu = 1.0;
+            const double a = 2 * s * mu / (1 + mu);
+            const double b = -a / mu;
+            double expected[4] = {Mol.Vx[i], Mol.Vy[i], Mol.Vx[j], Mol.Vy[j]};
+            if (!(s < 0.0)) {
+                expected[0] = Mol.Vx[i] + a * dx / d2;
+                expected[1] = Mol.Vy[i] + a * dy / d2;
+                expected[2] = Mol.Vx[j] + b * dx / d2;
+                expected[3] = Mol.Vy[j] + b * dy / d2;
+            }
+            ASSERT_GT(d2, 0.0);
+            ASSERT_LE(d2, 100.0);
+            EXPECT_EQ(CollidePair(i, j, contact()), !(s < 0.0));
+            const double got[4] = {Mol.Vx[i], Mol.Vy[i], Mol.Vx[j], Mol.Vy[j]};
+            for (int k = 0; k < 4; ++k)
+                ASSERT_EQ(bits(got[k]), bits(expected[k]))
+                    << "velocity " << k << " of the pair at (" << p.x1 << ", " << p.y1
+                    << ") seen from " << i;
+        }
+    }
 }
 
 TEST_F(Collisions, WithOneSpeciesEveryPairCollidesAsEqualMasses) {
