@@ -1,17 +1,20 @@
 // Drawing one tick of 1000 molecules (2000 transfers of radius-5 images onto the main
-// window) against the tick itself, which moves, bounds and collides them.
+// window) against the tick itself, which moves, bounds and collides them, and against
+// the same images drawn one general transfer after another.
 #include "core/host.h"
 #include "core/run_tick.h"
 #include "core/scenarios.h"
 #include "core/sim_state.h"
 #include "shell/box_render.h"
 #include "shell/colours.h"
+#include "shell/platform/gdi.h"
 #include "shell/platform/window.h"
 #include "shell/shell_state.h"
 #include "shell/window_host.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -73,6 +76,52 @@ void BM_DrawTick(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
 }
 BENCHMARK(BM_DrawTick)->Arg(1000);
+
+// The same drawing as BM_DrawTick, through the host and as one transfer after another
+// (the general BitBlt of every image, as a full repaint draws them), timed in turns of
+// five ticks so that both see the same machine: microseconds per tick and their ratio.
+void DrawTickAgainstTransfers(benchmark::State& state) {
+    using Steady = std::chrono::steady_clock;
+    constexpr int Turn = 5;
+    Prepare(static_cast<int>(state.range(0)));
+    WindowHost& host = DrawingHost();
+    const int n = Sim.MoleculeCount;
+    const auto sprite = [](int i) { return i < Sim.SpeciesOneCount ? Sprite::One : Sprite::Two; };
+    Steady::duration hosted{}, transfers{};
+    for (auto _ : state) {
+        const Steady::time_point a = Steady::now();
+        for (int t = 0; t < Turn; ++t) {
+            host.BeginTickDrawing();
+            for (int i = 0; i < n; ++i) {
+                host.BlitMolecule(sprite(i), 5, Mol.X[i], Mol.Y[i]);
+                host.BlitMolecule(sprite(i), 5, Mol.X[i] + Mol.Vx[i], Mol.Y[i] + Mol.Vy[i]);
+            }
+            host.EndTickDrawing();
+        }
+        const Steady::time_point b = Steady::now();
+        for (int t = 0; t < Turn; ++t) {
+            platform::DcHandle dc = platform::GetDC(MainWindow);
+            platform::DcHandle memory = platform::CreateCompatibleDC(dc);
+            for (int i = 0; i < n; ++i) {
+                platform::SelectObject(memory, SpriteBitmap(sprite(i)));
+                BlitMolecule(dc, memory, 5, Mol.X[i], Mol.Y[i]);
+                BlitMolecule(dc, memory, 5, Mol.X[i] + Mol.Vx[i], Mol.Y[i] + Mol.Vy[i]);
+            }
+            platform::DeleteDC(memory);
+            platform::ReleaseDC(MainWindow, dc);
+        }
+        const Steady::time_point c = Steady::now();
+        hosted += b - a;
+        transfers += c - b;
+    }
+    const double ticks = static_cast<double>(state.iterations()) * Turn;
+    const double hostUs = std::chrono::duration<double, std::micro>(hosted).count() / ticks;
+    const double transferUs = std::chrono::duration<double, std::micro>(transfers).count() / ticks;
+    state.counters["host_us"] = hostUs;
+    state.counters["one_by_one_us"] = transferUs;
+    state.counters["ratio"] = hostUs / transferUs;
+}
+BENCHMARK(DrawTickAgainstTransfers)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The whole tick with its drawing on the window.
 void BM_TickDrawn(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "shell/window_host.h"
 
+#include "core/numeric.h"
 #include "shell/box_render.h"
 #include "shell/platform/clock.h"
 #include "shell/platform/gdi.h"
@@ -28,17 +29,51 @@ void WindowHost::BeginTickDrawing() {
     memory_ = CreateCompatibleDC(screen_);
     SelectObject(memory_, SpriteOne);
     selected_ = Sprite::One;
+    TakeSpriteImages();
+}
+
+void WindowHost::TakeSpriteImages() {
+    for (const Sprite sprite : {Sprite::One, Sprite::Two, Sprite::TaggedOne, Sprite::TaggedTwo}) {
+        const auto k = static_cast<std::size_t>(sprite);
+        images_[k] = SpriteBitmap(sprite);
+        const Point side = GetBitmapSize(images_[k]);
+        wholeRadius_[k] = side.x == side.y && side.x % 2 == 0 ? side.x / 2 : -1;
+    }
+}
+
+void WindowHost::DrawPendingMolecules() {
+    if (pendingCount_ == 0) return;
+    XorBitmaps(screen_, pending_.data(), pendingCount_);
+    pendingCount_ = 0;
 }
 
 void WindowHost::EndTickDrawing() {
     if (screen_ == nullptr) return;
+    DrawPendingMolecules();
     DeleteDC(memory_);
     ReleaseDC(WindowOf(Window::Main), screen_);
     memory_ = screen_ = nullptr;
 }
 
 void WindowHost::BlitMolecule(Sprite sprite, int radius, double x, double y) {
+    const auto k = static_cast<std::size_t>(sprite);
+    if (screen_ != nullptr && radius == wholeRadius_[k] && radius > 0 &&
+        pendingCount_ < static_cast<int>(pending_.size())) {
+        // The whole image, as velmox::BlitMolecule transfers it.
+        pending_[static_cast<std::size_t>(pendingCount_++)] = {images_[k], TruncToInt16(x - radius),
+                                                               TruncToInt16(y - radius)};
+        return;
+    }
+    BlitMoleculeNow(sprite, radius, x, y);
+}
+
+void WindowHost::BlitMoleculeNow(Sprite sprite, int radius, double x, double y) {
     const bool inTick = screen_ != nullptr;
+    if (inTick && radius == wholeRadius_[static_cast<std::size_t>(sprite)] && radius > 0) {
+        DrawPendingMolecules(); // the list is full
+        BlitMolecule(sprite, radius, x, y);
+        return;
+    }
     if (!inTick) BeginTickDrawing();
     if (sprite != selected_) {
         SelectObject(memory_, SpriteBitmap(sprite));
@@ -51,11 +86,13 @@ void WindowHost::BlitMolecule(Sprite sprite, int radius, double x, double y) {
 void WindowHost::DrawTrail(int x0, int y0, int x1, int y1) {
     const bool inTick = screen_ != nullptr;
     if (!inTick) BeginTickDrawing();
+    DrawPendingMolecules(); // a trail covers what is under it: the molecules come first
     DrawTrailSegment(screen_, x0, y0, x1, y1);
     if (!inTick) EndTickDrawing();
 }
 
 void WindowHost::ToggleWall(bool wanted) {
+    DrawPendingMolecules();
     velmox::ToggleWall(WindowOf(Window::Main), wanted, 0);
 }
 
@@ -64,7 +101,9 @@ void WindowHost::PostCommand(Window target, int command) {
 }
 
 void WindowHost::SendCommand(Window target, int command) {
+    DrawPendingMolecules(); // what the command does may draw or show the window
     SendMessage(WindowOf(target), WM_COMMAND, static_cast<WParam>(command), 0);
+    TakeSpriteImages(); // or make the images anew
 }
 
 void WindowHost::PostPaint(Window target) {
@@ -72,7 +111,9 @@ void WindowHost::PostPaint(Window target) {
 }
 
 void WindowHost::SendPaint(Window target) {
+    DrawPendingMolecules();
     SendMessage(WindowOf(target), WM_PAINT, 0, 0);
+    TakeSpriteImages();
 }
 
 void WindowHost::SetMenuItemText(int command, std::string_view text) {
@@ -82,10 +123,13 @@ void WindowHost::SetMenuItemText(int command, std::string_view text) {
 
 BoxAnswer WindowHost::ShowMessageBox(Window owner, std::string_view text, std::string_view caption,
                                      BoxButtons buttons, BoxIcon icon) {
+    DrawPendingMolecules(); // the box lets the window be shown
     unsigned flags = buttons == BoxButtons::YesNo ? MB_YESNO : MB_OK;
     if (icon == BoxIcon::Information) flags |= MB_ICONINFORMATION;
     if (icon == BoxIcon::Exclamation) flags |= MB_ICONEXCLAMATION;
-    switch (MessageBox(WindowOf(owner), text, caption, flags)) {
+    const int answer = MessageBox(WindowOf(owner), text, caption, flags);
+    TakeSpriteImages(); // what ran while the box was up may have made the images anew
+    switch (answer) {
     case IDYES:
         return BoxAnswer::Yes;
     case IDNO:
@@ -96,8 +140,10 @@ BoxAnswer WindowHost::ShowMessageBox(Window owner, std::string_view text, std::s
 }
 
 void WindowHost::YieldBriefly() {
+    DrawPendingMolecules();
     Message message;
     PeekMessage(message, PM_NOREMOVE);
+    TakeSpriteImages();
 }
 
 std::int64_t WindowHost::CalendarSeconds() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/host.h"
+#include "shell/platform/gdi.h"
 #include "shell/platform/types.h"
 
 #include <array>
@@ -17,7 +18,10 @@ class WindowHost final : public Host {
     void SetWindow(Window which, platform::WindowHandle handle);
     platform::WindowHandle WindowOf(Window which) const;
 
-    // One window context and one memory context for all the molecules of a tick.
+    // One window context and one memory context for all the molecules of a tick. The
+    // molecule images of a tick are exclusive-ored onto the window together, before
+    // anything else is drawn, shown or sent and when the tick's drawing ends; nothing
+    // shows the window in between, and exclusive-or gives the same pixels in any order.
     void BeginTickDrawing() override;
     void EndTickDrawing() override;
     void BlitMolecule(Sprite sprite, int radius, double x, double y) override;
@@ -36,7 +40,18 @@ class WindowHost final : public Host {
     std::int64_t CalendarSeconds() override;
 
   private:
+    void DrawPendingMolecules();
+    void TakeSpriteImages();
+    // The transfers that do not join the list: outside a tick, parts of an image, and
+    // the one that finds the list full.
+    [[gnu::noinline]] void BlitMoleculeNow(Sprite sprite, int radius, double x, double y);
+
     std::array<platform::WindowHandle, 5> windows_{};
+    std::array<platform::BitmapAt, 2048> pending_{};
+    int pendingCount_ = 0;
+    // By sprite, for the tick: its bitmap and the radius whose transfer is the whole of it.
+    std::array<platform::BitmapHandle, 4> images_{};
+    std::array<int, 4> wholeRadius_{};
     platform::DcHandle screen_ = nullptr;
     platform::DcHandle memory_ = nullptr;
     Sprite selected_ = Sprite::One;

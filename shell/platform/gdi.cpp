@@ -3,6 +3,7 @@
 #include "shell/platform/detail/gdi_objects.h"
 #include "shell/platform/detail/raster.h"
 #include "shell/platform/detail/window_record.h"
+#include "shell/platform/detail/xor_images.h"
 
 #include <memory>
 #include <optional>
@@ -379,6 +380,12 @@ bool BitBlt(DcHandle dst, int x, int y, int width, int height, DcHandle src, int
     }
     detail::TransferBlock(*dst->surface, x, y, width, height,
                           src != nullptr ? src->surface.get() : nullptr, sx, sy, *op, dst->touched);
+    return true;
+}
+
+bool XorBitmaps(DcHandle dc, const BitmapAt* bitmaps, int count) {
+    if (dc == nullptr || count < 0 || (count > 0 && bitmaps == nullptr)) return false;
+    detail::XorBitmapsOnto(*dc->surface, bitmaps, count, dc->touched);
     return true;
 }
 

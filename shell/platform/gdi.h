@@ -127,6 +127,15 @@ Colour GetPixel(DcHandle dc, int x, int y);
 bool BitBlt(DcHandle dst, int x, int y, int width, int height, DcHandle src, int sx, int sy,
             unsigned rop);
 
+// Whole bitmaps exclusive-ored onto a context, each with its top-left corner at (x, y):
+// the same pixels as one BitBlt(dc, x, y, width, height, <bitmap>, 0, 0, SRCINVERT) for
+// each, in any order, made at once.
+struct BitmapAt {
+    BitmapHandle bitmap;
+    int x, y;
+};
+bool XorBitmaps(DcHandle dc, const BitmapAt* bitmaps, int count);
+
 // Text: one line drawn in the rectangle (DT_CENTER, DT_VCENTER, DT_SINGLELINE), in the
 // text colour, background left as it is when TRANSPARENT. Returns the text height.
 int DrawText(DcHandle dc, std::string_view text, const Rect& area, unsigned format);
