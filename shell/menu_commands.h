@@ -23,5 +23,6 @@ bool HandleSwitchCommand(int command);
 bool HandleBoundaryCommand(int command);
 bool HandleInfoCommand(int command);
 bool HandleDataCommand(int command);
+bool HandleViewerCommand(int command);
 
 } // namespace velmox
