@@ -2,6 +2,7 @@
 
 #include "core/boundaries.h"
 #include "core/collisions.h"
+#include "core/free_wall.h"
 #include "core/numeric.h"
 #include "core/pressure_rings.h"
 #include "core/sim_state.h"
@@ -23,6 +24,7 @@ void AllPairsTick() {
     }
     Sim.Time = Increment32(Sim.Time);
     Sim.PressureTicks = Increment32(Sim.PressureTicks);
+    SettleFreeWall();
     UpkeepRings();
     MoveFreeWall();
 }

@@ -1,5 +1,6 @@
 #include "boundaries.h"
 
+#include "free_wall.h"
 #include "host.h"
 #include "numeric.h"
 #include "regions.h"
@@ -32,15 +33,18 @@ void RightFlow(int i, int r) {
 }
 
 void DividingWall(int i, int r) {
-    const double vw = Sim.FreeWall != 0 ? Sim.WallVelocity : 0.0;
     const double y = Mol.Y[i];
     if (y <= Sim.HoleTop || y >= Sim.HoleBottom) {
         // A face stops the molecule only if its centre was on that side before the move.
+        // Each face of a free wall moves at the velocity it has seen in this tick.
+        const bool free = Sim.FreeWall != 0;
         const double x = Mol.X[i];
         const double before = x - Mol.Vx[i];
-        if (x >= (Sim.WallX - 1 - r) + vw && before <= Sim.WallX - 1)
+        if (x >= (Sim.WallX - 1 - r) + (free ? FreeWallFaceVelocity(true) : 0.0) &&
+            before <= Sim.WallX - 1)
             WallHit(i, Wall::LeftFace, r);
-        else if (x <= (Sim.WallX + 1 + r) + vw && before >= Sim.WallX + 1)
+        else if (x <= (Sim.WallX + 1 + r) + (free ? FreeWallFaceVelocity(false) : 0.0) &&
+                 before >= Sim.WallX + 1)
             WallHit(i, Wall::RightFace, r);
     }
     if (Sim.TubeOnHole != 0 && Mol.X[i] >= Sim.WallX - 1) {
@@ -89,6 +93,7 @@ void RemoveMolecule(int i) {
     if (i == Sim.TaggedMolecule) Sim.TaggedMolecule = -1;
     if (last == Sim.TaggedMolecule) Sim.TaggedMolecule = static_cast<std::int16_t>(i);
 
+    ForgetFreeWallHit(i);
     UnlinkAndRenumber(i, last);
     if (i != last && last >= 0 && last < MaxMolecules) {
         Mol.X[i] = Mol.X[last];

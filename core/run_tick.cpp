@@ -2,6 +2,7 @@
 
 #include "boundaries.h"
 #include "collisions.h"
+#include "free_wall.h"
 #include "host.h"
 #include "numeric.h"
 #include "pressure_rings.h"
@@ -119,6 +120,7 @@ void RunTick() {
     if (Sim.StepsLeft < 0) Sim.StepsLeft = 0;
     Sim.Time = Increment32(Sim.Time);
     Sim.PressureTicks = Increment32(Sim.PressureTicks);
+    SettleFreeWall();
     UpkeepRings();
     MoveFreeWall();
 }

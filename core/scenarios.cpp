@@ -29,6 +29,10 @@ void FreeWall() {
     Sim.WallVelocity = 0.0;
     Sim.WallPosition = Sim.WallX;
 }
+void ClosedPiston() {
+    FreeWall();
+    Sim.HoleTop = Sim.HoleBottom = static_cast<std::int16_t>(Sim.ClientHeight / 2);
+}
 void RandomisingWalls() {
     Sim.HoleInWall = 1;
     Sim.RandomisingWalls = 1;
@@ -53,6 +57,7 @@ constexpr std::array AllScenarios = {
     Scenario{"tube", "tube on the hole, molecules leave at its end", TubeExit},
     Scenario{"recirculate", "tube on the hole, molecules re-enter at the left", TubeRecirculate},
     Scenario{"free-wall", "dividing wall free to move as a piston", FreeWall},
+    Scenario{"piston", "free wall without a hole between two closed chambers", ClosedPiston},
     Scenario{"randomising", "randomising walls with a dividing wall", RandomisingWalls},
     Scenario{"flow", "flow boundaries at the left and right walls", FlowBoundaries},
     Scenario{"gravity-50", "gravity setting 50", Gravity50},
@@ -78,6 +83,17 @@ void PrepareScenario(const Scenario& scenario, int molecules, int width, int hei
     Sim.MoleculeCount = Sim.ConfiguredCount = static_cast<std::int16_t>(molecules);
     Sim.SpeciesOneCount = static_cast<std::int16_t>(molecules / 2);
     scenario.configure();
+    ResetGas();
+}
+
+void PreparePiston(int x, int left, int molecules, int radius) {
+    PrepareScenario(*FindScenario("piston"), molecules);
+    const auto r = static_cast<std::int16_t>(radius);
+    Sim.InteractionRadiusOne = Sim.DrawnRadiusOne = r;
+    Sim.InteractionRadiusTwo = Sim.DrawnRadiusTwo = r;
+    Sim.SpeciesOneCount = static_cast<std::int16_t>(left);
+    Sim.WallX = static_cast<std::int16_t>(x);
+    Sim.WallPosition = x;
     ResetGas();
 }
 

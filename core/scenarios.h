@@ -27,4 +27,8 @@ const Scenario* FindScenario(std::string_view name);
 // species one), the scenario's switches, then a reset seeded from the host's clock.
 void PrepareScenario(const Scenario& scenario, int molecules, int width = 500, int height = 300);
 
+// The "piston" scenario in the default box with the wall at x and `left` of the
+// molecules (species one) in the chamber left of it, all of the given radius.
+void PreparePiston(int x, int left, int molecules, int radius);
+
 } // namespace velmox

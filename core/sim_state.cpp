@@ -1,5 +1,6 @@
 #include "sim_state.h"
 
+#include "free_wall.h"
 #include "random.h"
 
 namespace velmox {
@@ -15,6 +16,7 @@ void ProgramStartState() {
     for (auto& head : Mol.RegionHead)
         head = NoLink;
     SeedRandom(0);
+    ClearFreeWallHits();
 }
 
 } // namespace velmox

@@ -1,6 +1,7 @@
 #include "walls.h"
 
 #include "free_path.h"
+#include "free_wall.h"
 #include "guarded_sqrt.h"
 #include "pressure_rings.h"
 #include "random.h"
@@ -108,19 +109,6 @@ void Specular(int i, Wall wall, int r, double m) {
     }
 }
 
-// Elastic collision along x with the free wall of mass WallMass and velocity
-// WallVelocity; the molecule is put at the face moved by the wall's new velocity.
-void FreeWallHit(int i, Wall wall, int r, double m) {
-    const double M = SimState::WallMass;
-    const double V = Sim.WallVelocity;
-    double& vx = Mol.Vx[i];
-    const double w = 2 * (V - vx) / (M / m + 1);
-    vx = vx + w * M / m;
-    Sim.WallVelocity = V - w;
-    Mol.X[i] = WallLine(wall, r) + Sim.WallVelocity;
-    BookMomentum(PressureWall::Dividing, -M * w);
-}
-
 void Randomising(int i, Wall wall, int r, double m) {
     double& vx = Mol.Vx[i];
     double& vy = Mol.Vy[i];
@@ -203,7 +191,7 @@ void WallHit(int i, Wall wall, int r) {
     if (Sim.RandomisingWalls != 0)
         Randomising(i, wall, r, m);
     else if (Sim.FreeWall != 0 && (wall == Wall::LeftFace || wall == Wall::RightFace))
-        FreeWallHit(i, wall, r, m);
+        FreeWallHit(i, wall == Wall::LeftFace, WallLine(wall, r), m);
     else
         Specular(i, wall, r, m);
 }

@@ -22,7 +22,7 @@ bool HandleCommand(int command, LParam lParam) {
     if (command < 1) return false;
     return HandleRunCommand(command) || HandleSwitchCommand(command) ||
            HandleBoundaryCommand(command) || HandleInfoCommand(command) ||
-           HandleDataCommand(command) || HandleViewerCommand(command);
+           HandleDataCommand(command) || HandleTourCommand(command) || HandleViewerCommand(command);
 }
 
 } // namespace velmox

@@ -24,5 +24,6 @@ bool HandleBoundaryCommand(int command);
 bool HandleInfoCommand(int command);
 bool HandleDataCommand(int command);
 bool HandleViewerCommand(int command);
+bool HandleTourCommand(int command);
 
 } // namespace velmox

@@ -35,7 +35,7 @@ StartUpResult StartProgram(const StartUpOptions& options) {
 
     ShowWindow(MainWindow, SW_SHOWNORMAL);
     UpdateWindow(MainWindow);
-    PostMessage(MainWindow, WM_COMMAND, command::StartupOptions, 0);
+    if (options.startupOptions) PostMessage(MainWindow, WM_COMMAND, command::StartupOptions, 0);
     return StartUpResult::Started;
 }
 

@@ -10,6 +10,9 @@ struct StartUpOptions {
     // Refuse to start while another instance runs (tests start the program in-process
     // many times at once and leave this off).
     bool singleInstance = true;
+    // Show the startup options once the loop runs (tests, and a start asked to skip
+    // them, leave this off).
+    bool startupOptions = true;
 };
 
 // Prepares the program in the order it needs: the colour table (from "velmox.clr" or

@@ -107,5 +107,9 @@ void SetIconText(WindowHandle window, std::string_view text);
 void SetWindowIcon(WindowHandle window, IconHandle icon);
 
 int GetSystemMetrics(int index);
+// The part of the screen a window is on (the screen holding the centre of its outer
+// rectangle, else the primary screen) that the desktop leaves to windows, without its
+// panels, in screen coordinates.
+Rect GetWorkArea(WindowHandle window);
 
 } // namespace velmox::platform

@@ -178,7 +178,8 @@ TEST_P(LongRun, ListsStaySoundMoleculesStayInsideAndBookingsAddUp) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LongRun,
                          testing::Values("closed", "wall", "tube", "recirculate", "free-wall",
-                                         "randomising", "flow", "gravity-100", "no-collisions"),
+                                         "piston", "randomising", "flow", "gravity-100",
+                                         "no-collisions"),
                          [](const testing::TestParamInfo<std::string>& row) {
                              std::string name = row.param;
                              for (char& ch : name)

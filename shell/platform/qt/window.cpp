@@ -352,6 +352,23 @@ void SetWindowIcon(WindowHandle window, IconHandle icon) {
     frame->setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
+Rect GetWorkArea(WindowHandle window) {
+    detail::EnsureToolkit();
+    const QScreen* screen = nullptr;
+    if (IsWindow(window)) {
+        const Rect outer = GetWindowRect(window);
+        screen = QGuiApplication::screenAt(
+            QPoint((outer.left + outer.right) / 2, (outer.top + outer.bottom) / 2));
+    }
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        const QSize size = ScreenSize();
+        return {0, 0, size.width(), size.height()};
+    }
+    const QRect area = screen->availableGeometry();
+    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
 int GetSystemMetrics(int index) {
     detail::EnsureToolkit();
     switch (index) {

@@ -40,7 +40,7 @@ class AppTest : public ::testing::Test {
         // so nothing waits for a person.
         platform::testing::ScriptMessageBoxAnswers({});
         BeforeStart();
-        ASSERT_EQ(StartProgram({.singleInstance = false}), StartUpResult::Started);
+        ASSERT_EQ(StartProgram(StartOptions()), StartUpResult::Started);
         Settle();
     }
 
@@ -58,6 +58,11 @@ class AppTest : public ::testing::Test {
 
     // Set-up before the program starts (settings files, for instance).
     virtual void BeforeStart() {}
+    // How the program starts: in-process many times at once, and without the modal
+    // startup options unless a test asks for them.
+    virtual StartUpOptions StartOptions() const {
+        return {.singleInstance = false, .startupOptions = false};
+    }
 
     // Runs loop passes until no message is left and no tick is due.
     static void Settle() {
