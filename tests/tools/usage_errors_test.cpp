@@ -77,6 +77,27 @@ TEST_F(UsageErrors, EachWrongOptionIsNamedWithItsRangeAndValue) {
         {{"--ticks", "10", "stray"}, {"\"stray\""}},
         {{"--ticks", "10", "--molecules", "1\n2"}, {"--molecules", "\"1?2\""}},
         {{"--ticks", "10", "--dump", std::string(500, 'a')}, {"--dump", "aaa...\""}},
+        {{"--ticks", "10", "--sample-box", "0,0,500,10"}, {"--sample-box", "499", "\"0,0,500"}},
+        {{"--ticks", "10", "--sample-box", "5,290,10,10"}, {"--sample-box", "299", "\"5,290"}},
+        {{"--ticks", "10", "--box", "200x100", "--sample-box", "150,0,50,5"},
+         {"--sample-box", "199", "\"150,0,50,5\""}},
+        {{"--ticks", "10", "--sample-box", "-1,0,5,5"}, {"--sample-box", "\"-1,0,5,5\""}},
+        {{"--ticks", "10", "--sample-box", "1,2,3"}, {"--sample-box", "L,T,W,H", "\"1,2,3\""}},
+        {{"--ticks", "10", "--grid", "1,10"}, {"--grid", "2 to 20", "\"1,10\""}},
+        {{"--ticks", "10", "--grid", "10,21"}, {"--grid", "2 to 20", "\"10,21\""}},
+        {{"--ticks", "10", "--grid", "10"}, {"--grid", "X,Y", "\"10\""}},
+        {{"--ticks", "10", "--running-mean", "1"}, {"--running-mean", "2 to 100", "\"1\""}},
+        {{"--ticks", "10", "--running-mean", "101"}, {"--running-mean", "2 to 100", "\"101\""}},
+        {{"--ticks", "10", "--histogram", "pressure"}, {"--histogram", "KIND", "\"pressure\""}},
+        {{"--ticks", "10", "--histogram", "speed:all"}, {"--histogram", "both", "\"speed:all\""}},
+        {{"--ticks", "10", "--histogram", "speed:one:box"}, {"--histogram", "--sample-box"}},
+        {{"--ticks", "10", "--sample-box", "1,1,5,5", "--histogram", "grid:one:box"},
+         {"--histogram", "speed, vx, vy and energy", "\"grid:one:box\""}},
+        {{"--ticks", "10", "--sample-box", "1,1,5,5", "--histogram", "vx:two:inside"},
+         {"--histogram", "\"vx:two:inside\""}},
+        {{"--ticks", "10", "--histogram", "speed:one:box:x"},
+         {"--histogram", "\"speed:one:box:x\""}},
+        {{"--ticks", "10", "--histogram"}, {"--histogram", "value is required"}},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -144,6 +165,10 @@ TEST_F(UsageErrors, HelpAndVersionSucceedOnStdout) {
                                "--no-collisions",
                                "--mfp",
                                "--tag",
+                               "--sample-box",
+                               "--grid",
+                               "--running-mean",
+                               "--histogram",
                                "Exit status"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 

@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include "measurements_report.h"
+
 #include "measure/means.h"
 
 #include "core/sim_state.h"
@@ -144,6 +146,8 @@ Json BuildReport(const ReportContext& context) {
     report["rms_speed"] = all.RmsSpeed;
     report["species"] = SpeciesArray();
     report["pressure"] = PressureObject();
+    report["pressure_running_mean"] = RunningMeanObject();
+    report["entropy"] = EntropyObject();
     report["wall_x"] = Sim.WallX;
     report["wall_position"] = Sim.WallPosition;
     report["wall_velocity"] = Sim.WallVelocity;
@@ -151,6 +155,8 @@ Json BuildReport(const ReportContext& context) {
     report["flow_left_to_right"] = static_cast<std::int64_t>(Sim.FlowLeftToRight);
     report["flow_right_to_left"] = static_cast<std::int64_t>(Sim.FlowRightToLeft);
     report["exit_times"] = ExitTimes();
+    report["histograms"] = HistogramsArray(
+        context.options != nullptr ? context.options->histograms : std::vector<HistogramRequest>{});
     if (context.options != nullptr && context.options->mfp)
         report["mfp"] = MfpObject(context.tally);
     if (context.options != nullptr && context.options->tag) report["tagged"] = TaggedObject();
@@ -190,6 +196,13 @@ Json DescribeSetup() {
     setup["mfp_calcs"] = Sim.MfpCalcs != 0;
     setup["tag_one"] = Sim.TagOne != 0;
     setup["tagged_molecule"] = Sim.TaggedMolecule;
+    if (Sim.SampleBoxDefined != 0)
+        setup["sample_box"] = {Sim.SampleBox.Left, Sim.SampleBox.Top, Sim.SampleBox.Width,
+                               Sim.SampleBox.Height};
+    else
+        setup["sample_box"] = nullptr;
+    setup["grid"] = {Sim.GridX, Sim.GridY};
+    setup["running_mean_length"] = Sim.RunningMeanLength;
     return setup;
 }
 

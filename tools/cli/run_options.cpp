@@ -23,7 +23,9 @@ the box (as the window's first size), the Simulation Parameters (--molecules,
 --species-one, --radius, --radius-two, --mass-two, --gravity), --one-species,
 --max-speed, the initial speed tables, --hole and --wall-x (as sizing the hole with
 the mouse), --wall, --tube, --recirculate, --free-wall, --randomising-walls, --flow,
---no-collisions, --mfp, --tag; then the gas is reset and run. So --tube brings the
+--no-collisions, --mfp, --tag; then the gas is reset, --sample-box, --grid and
+--running-mean are set (as the mouse, the Grid size dialog and the Pressure
+dialog's length box set them) and the gas is run. So --tube brings the
 wall; --flow removes the wall, the hole and the tube; --hole, --wall-x and
 --free-wall act only with the wall, --recirculate only with the tube. With --tube
 and two species the gas starts as two species (species one in the left half of the
@@ -31,7 +33,10 @@ left chamber, species two in its right half) and the first tick switches two spe
 off; add --one-species for one species over the whole left chamber.
 
 Output: one JSON object on stdout when the run ends; with --every K also one after
-every K ticks before it (JSON Lines, one object per line). --seed S repeats a run bit
+every K ticks before it (JSON Lines, one object per line). Every object holds the
+entropies (as the Entropy dialog computes them), the running mean of the wall
+pressures and the histograms asked for with --histogram, in the order given, each
+computed with Hold X and Hold Y off. --seed S repeats a run bit
 for bit; only the low 16 bits of S matter, and the seed used is in every object.
 If every molecule leaves through the tube the run stops there ("status":
 "no_molecules_left").
@@ -49,6 +54,7 @@ constexpr const char* Description =
 struct RawOptions {
     std::map<std::string, std::string> values;
     std::map<std::string, bool> flags;
+    std::map<std::string, std::vector<std::string>> lists; // repeatable options
 
     const std::string* Value(const std::string& name) const {
         const auto it = values.find(name);
@@ -66,11 +72,13 @@ struct OptionText {
     const char* typeName; // empty for a flag
     const char* help;
     const char* expects = ""; // the values accepted, for messages
+    bool repeatable = false;  // may be given more than once; each gives one value
 };
 
 constexpr const char* RunGroup = "The run";
 constexpr const char* GasGroup = "The gas";
 constexpr const char* BoundaryGroup = "Boundaries and switches";
+constexpr const char* MeasureGroup = "Measurements";
 
 constexpr OptionText Options[] = {
     {RunGroup, "--ticks", "N", "ticks to run, 0 to 2147483647 (required)",
@@ -144,6 +152,25 @@ constexpr OptionText Options[] = {
     {BoundaryGroup, "--tag", "I",
      "tag molecule I, 0 to --molecules less 1, and report its free paths",
      "a whole number from 0 to the --molecules count less 1"},
+
+    {MeasureGroup, "--sample-box", "L,T,W,H",
+     "the sample box as the mouse sets it: left, top, width and height in pixels, inside "
+     "the box (left + width below the box width, top + height below its height)",
+     "L,T,W,H: whole numbers with the box inside the gas's box"},
+    {MeasureGroup, "--grid", "X,Y",
+     "columns and rows of the display grid over which the x, y and grid histograms "
+     "count, each 2 to 20 (default 10,10)",
+     "X,Y with each a whole number from 2 to 20"},
+    {MeasureGroup, "--running-mean", "N",
+     "length of the running mean of the wall pressures, 2 to 100 ticks (default 20)",
+     "a whole number from 2 to 100"},
+    {MeasureGroup, "--histogram", "KIND[:SPECIES[:box]]",
+     "add a histogram to every report; KIND is speed, vx, vy, energy, x, y or grid, "
+     "SPECIES one, two or both (default both); :box counts only the molecules inside "
+     "--sample-box (speed, vx, vy and energy); repeatable",
+     "KIND[:SPECIES[:box]] with KIND speed, vx, vy, energy, x, y or grid and SPECIES one, "
+     "two or both",
+     true},
 };
 
 bool IsFlag(const OptionText& o) {
@@ -220,6 +247,68 @@ SpeedWeightTable ToWeights(const std::string& option, const std::string& text) {
         table[b] = static_cast<int>(*w);
     }
     return table;
+}
+
+// The sample box as the mouse leaves it: a corner inside the box and extents that keep
+// the opposite corner inside too.
+SampleBoxRect ToSampleBox(const std::string& text, const RunOptions& o) {
+    const std::string expectation = "L,T,W,H with L and W from 0 and L + W to " +
+                                    std::to_string(o.width - 1) + ", T and H from 0 and T + H to " +
+                                    std::to_string(o.height - 1);
+    const std::vector<std::string_view> fields = SplitAt(text, ',');
+    if (fields.size() != 4) RejectValue("--sample-box", expectation, text);
+    std::int64_t v[4] = {};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::optional<std::int64_t> n = ToWholeNumber(fields[k]);
+        if (!n || *n < 0) RejectValue("--sample-box", expectation, text);
+        v[k] = *n;
+    }
+    if (v[0] + v[2] > o.width - 1 || v[1] + v[3] > o.height - 1)
+        RejectValue("--sample-box", expectation, text);
+    return {static_cast<std::int16_t>(v[0]), static_cast<std::int16_t>(v[1]),
+            static_cast<std::int16_t>(v[2]), static_cast<std::int16_t>(v[3])};
+}
+
+std::optional<int> SpeciesCodeOf(std::string_view name) {
+    if (name == "one") return SpeciesCodeOne;
+    if (name == "two") return SpeciesCodeTwo;
+    if (name == "both") return SpeciesCodeBoth;
+    return std::nullopt;
+}
+
+HistogramRequest ToHistogram(const std::string& text, bool haveSampleBox) {
+    static constexpr std::pair<std::string_view, HistogramKind> Kinds[] = {
+        {"speed", HistogramKind::Speed},   {"vx", HistogramKind::Vx}, {"vy", HistogramKind::Vy},
+        {"energy", HistogramKind::Energy}, {"x", HistogramKind::X},   {"y", HistogramKind::Y},
+        {"grid", HistogramKind::Grid},
+    };
+    const std::string expectation = ExpectationOf("--histogram");
+    const std::vector<std::string_view> parts = SplitAt(text, ':');
+    if (parts.size() > 3) RejectValue("--histogram", expectation, text);
+    HistogramRequest request;
+    const auto kind = std::find_if(std::begin(Kinds), std::end(Kinds),
+                                   [&](const auto& k) { return k.first == parts[0]; });
+    if (kind == std::end(Kinds)) RejectValue("--histogram", expectation, text);
+    request.kind = kind->second;
+    if (parts.size() >= 2) {
+        const std::optional<int> code = SpeciesCodeOf(parts[1]);
+        if (!code) RejectValue("--histogram", expectation, text);
+        request.species = *code;
+    }
+    if (parts.size() == 3) {
+        if (parts[2] != "box") RejectValue("--histogram", expectation, text);
+        const bool valueKind =
+            request.kind == HistogramKind::Speed || request.kind == HistogramKind::Vx ||
+            request.kind == HistogramKind::Vy || request.kind == HistogramKind::Energy;
+        if (!valueKind)
+            throw UsageError("--histogram: :box counts within the sample box only for speed, vx, "
+                             "vy and energy; got " +
+                             Quoted(text));
+        if (!haveSampleBox)
+            throw UsageError("--histogram: :box needs --sample-box; got " + Quoted(text));
+        request.sampleBox = true;
+    }
+    return request;
 }
 
 // Checks the values in the order their ranges depend on each other: the radii before
@@ -312,6 +401,23 @@ RunOptions Validate(const RawOptions& raw) {
     o.noCollisions = raw.Flag("--no-collisions");
     o.mfp = raw.Flag("--mfp");
     o.tag = small("--tag", 0, o.molecules - 1);
+
+    if (const std::string* box = raw.Value("--sample-box")) o.sampleBox = ToSampleBox(*box, o);
+    if (const std::string* grid = raw.Value("--grid")) {
+        const std::vector<std::string_view> sides = SplitAt(*grid, ',');
+        const std::string expectation = "X,Y with each " + WholeRange(MinGridCells, MaxGridCells);
+        if (sides.size() != 2) RejectValue("--grid", expectation, *grid);
+        const std::optional<std::int64_t> x = ToWholeNumber(sides[0]);
+        const std::optional<std::int64_t> y = ToWholeNumber(sides[1]);
+        if (!x || !y || *x < MinGridCells || *y < MinGridCells || *x > MaxGridCells ||
+            *y > MaxGridCells)
+            RejectValue("--grid", expectation, *grid);
+        o.grid = std::array<int, 2>{static_cast<int>(*x), static_cast<int>(*y)};
+    }
+    o.runningMean = small("--running-mean", 2, 100);
+    if (const auto it = raw.lists.find("--histogram"); it != raw.lists.end())
+        for (const std::string& text : it->second)
+            o.histograms.push_back(ToHistogram(text, o.sampleBox.has_value()));
     return o;
 }
 
@@ -330,8 +436,11 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
         CLI::Option* option =
             IsFlag(o)
                 ? run->add_flag(o.name, raw.flags[o.name], Wrapped(o.help))->disable_flag_override()
-                : run->add_option(o.name, raw.values[o.name], Wrapped(o.help))
-                      ->type_name(o.typeName);
+            : o.repeatable ? run->add_option(o.name, raw.lists[o.name], Wrapped(o.help))
+                                 ->type_name(o.typeName)
+                                 ->allow_extra_args(false)
+                           : run->add_option(o.name, raw.values[o.name], Wrapped(o.help))
+                                 ->type_name(o.typeName);
         option->group(o.group);
     }
 
@@ -356,8 +465,10 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     }
 
     // Options that were not given are dropped, so Validate sees only what was typed.
-    for (const OptionText& o : Options)
+    for (const OptionText& o : Options) {
         if (!IsFlag(o) && run->count(o.name) == 0) raw.values.erase(o.name);
+        if (o.repeatable && run->count(o.name) == 0) raw.lists.erase(o.name);
+    }
     line.options = Validate(raw);
     return line;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace velmox::cli {
 
@@ -17,6 +18,17 @@ inline constexpr int MaxSpeedLimit = 1000;           // pixels per tick
 inline constexpr int MaxFlowNth = 100;
 
 using SpeedWeightTable = std::array<int, SpeedBins>;
+
+inline constexpr int MinGridCells = 2;
+
+// A histogram that every report carries: its kind, species selection code (9 one, 10
+// two, 11 both) and whether only the molecules inside the sample box count.
+enum class HistogramKind { Speed, Vx, Vy, Energy, X, Y, Grid };
+struct HistogramRequest {
+    HistogramKind kind = HistogramKind::Speed;
+    int species = SpeciesCodeBoth;
+    bool sampleBox = false;
+};
 
 // Everything `velmox-cli run` was given, already range-checked. Unset optional values
 // keep the program's own start-up values.
@@ -54,6 +66,12 @@ struct RunOptions {
     bool noCollisions = false;
     bool mfp = false;
     std::optional<int> tag;
+
+    // Measurements.
+    std::optional<SampleBoxRect> sampleBox;
+    std::optional<std::array<int, 2>> grid; // GridX, GridY
+    std::optional<int> runningMean;         // RunningMeanLength
+    std::vector<HistogramRequest> histograms;
 };
 
 // What the command line asks for: a run, or a text to print (help or version).

@@ -5,6 +5,7 @@
 #include "core/reset.h"
 #include "core/scenarios.h"
 #include "core/sim_state.h"
+#include "measure/pressure_readings.h"
 
 namespace velmox::cli {
 
@@ -39,6 +40,10 @@ void ApplySetup(const RunOptions& options) {
     if (options.tag) TagMolecule(*options.tag);
 
     ResetGas();
+
+    if (options.sampleBox) DefineSampleBox(*options.sampleBox);
+    if (options.grid) SetGridSize((*options.grid)[0], (*options.grid)[1]);
+    if (options.runningMean) SetRunningMeanLength(*options.runningMean);
 }
 
 } // namespace velmox::cli

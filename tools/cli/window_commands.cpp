@@ -74,6 +74,17 @@ void PlaceWall(int x) {
     Sim.WallPosition = x;
 }
 
+void DefineSampleBox(const SampleBoxRect& box) {
+    Sim.SampleBox = box;
+    Sim.SampleBoxDefined = 1;
+    Sim.SampleBoxShown = 1;
+}
+
+void SetGridSize(int columns, int rows) {
+    Sim.GridX = static_cast<std::int16_t>(columns);
+    Sim.GridY = static_cast<std::int16_t>(rows);
+}
+
 void TagMolecule(int i) {
     // Switching Tag One on and picking both restart the history at the tagged molecule;
     // picking first leaves the same state as the two steps in the window's order.

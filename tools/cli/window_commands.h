@@ -23,6 +23,12 @@ void SizeHole(int height);
 // Dragging the dividing wall with the mouse to column x.
 void PlaceWall(int x);
 
+// Setting the sample box up with the mouse, ending with the box given.
+void DefineSampleBox(const SampleBoxRect& box);
+
+// The Grid size dialog closed with Ok: the display grid's columns and rows.
+void SetGridSize(int columns, int rows);
+
 // Tagging molecule i: Tag One switched on, then the molecule picked with the mouse.
 void TagMolecule(int i);
 
