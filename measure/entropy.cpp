@@ -19,19 +19,33 @@ int FoldedIndex(double v, int last) {
     return static_cast<int>(v);
 }
 
+// ln k for k = 0..MaxMolecules, each the value std::log gives, taken once: the sums
+// below are then the same to the last bit, at a fraction of the cost (the dialog
+// refreshes after every tick).
+const double* LogTable() {
+    static const auto table = [] {
+        static double logs[MaxMolecules + 1] = {};
+        for (int k = 1; k <= MaxMolecules; ++k)
+            logs[k] = std::log(static_cast<double>(k));
+        return logs;
+    }();
+    return table;
+}
+
 // ln(N! / prod n!) over the counts in their order: per count n, ln d for d rising from
 // R - n + 1 to R, then -ln b for b rising from 1 to n, with R the molecules not yet
 // placed. Empty counts add nothing.
 double LogMultinomial(const double* counts, int size, int molecules) {
+    const double* ln = LogTable();
     double sum = 0.0;
     int remaining = molecules;
     for (int k = 0; k < size; ++k) {
         const int n = static_cast<int>(counts[k]);
         if (n == 0) continue;
         for (int d = remaining - n + 1; d <= remaining; ++d)
-            sum += std::log(static_cast<double>(d));
+            sum += ln[d];
         for (int b = 1; b <= n; ++b)
-            sum -= std::log(static_cast<double>(b));
+            sum -= ln[b];
         remaining -= n;
     }
     return sum;

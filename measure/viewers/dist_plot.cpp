@@ -62,12 +62,12 @@ bool IsGridMap() {
            Sim.DistType != TypeEnergy && Sim.DistAxis != AxisX && Sim.DistAxis != AxisY;
 }
 
-void DrawBars(DcHandle dc, const DistPicture& picture, int height) {
-    const double scale = CountScale();
-    for (int i = 0; i < picture.binCount; ++i) {
-        const int top = Pixel(height - Sim.Histogram[i] / scale * height);
-        Rectangle(dc, i * picture.barWidth, top, (i + 1) * picture.barWidth, height - 1);
-    }
+int BarTop(int i, int height) {
+    return Pixel(height - Sim.Histogram[i] / CountScale() * height);
+}
+
+void DrawBar(DcHandle dc, const DistPicture& picture, int i, int top, int height) {
+    Rectangle(dc, i * picture.barWidth, top, (i + 1) * picture.barWidth, height - 1);
 }
 
 // Each cell's count as a rectangle about the cell's centre; a cell with the largest
@@ -106,11 +106,6 @@ double MarkedValue(int species) {
     return Sim.DistType == TypeSpeed ? means.RmsSpeed : means.MeanKineticEnergy;
 }
 
-void MeanLine(DcHandle dc, const DistPicture& picture, Colour colour, int species, int height) {
-    const double x = MarkedValue(species) / Sim.DistBinWidth * picture.barWidth;
-    VerticalLine(dc, colour, Pixel(x), height);
-}
-
 // The equilibrium curve as molecules per bin, on the bars' count scale, along the
 // width the bars take.
 void DrawCurve(DcHandle dc, const DistPicture& picture, int height) {
@@ -135,45 +130,86 @@ void DrawCurve(DcHandle dc, const DistPicture& picture, int height) {
     DeleteObject(pen);
 }
 
+bool IsValueHistogram() {
+    return Sim.DistType == TypeSpeed || Sim.DistType == TypeVelocity || Sim.DistType == TypeEnergy;
+}
+
 } // namespace
 
-DistPicture DrawDistribution(DcHandle dc, int width, int height) {
+int DistPlotPainter::Lines(const DistPicture& picture, Line* lines) const {
+    if (Sim.DistType == TypeVelocity) {
+        lines[0] = {24 * picture.barWidth, MeanLineColour};
+        return 1;
+    }
+    if (Sim.DistType != TypeSpeed && Sim.DistType != TypeEnergy) return 0;
+    const auto at = [&](int species) {
+        return Pixel(MarkedValue(species) / Sim.DistBinWidth * picture.barWidth);
+    };
+    lines[0] = {at(Sim.DistSpecies), MeanLineColour};
+    if (Sim.DistSpecies != SpeciesCodeBoth || Sim.TwoSpecies == 0) return 1;
+    lines[1] = {at(SpeciesCodeOne), SpeciesOneLineColour};
+    lines[2] = {at(SpeciesCodeTwo), SpeciesTwoLineColour};
+    return 3;
+}
+
+void DistPlotPainter::DrawLines(DcHandle dc, int height) const {
+    for (int k = 0; k < lineCount_; ++k)
+        VerticalLine(dc, lines_[k].colour, lines_[k].x, height);
+}
+
+void DistPlotPainter::DrawAll(DcHandle dc, const DistPicture& picture, int width, int height) {
+    Rectangle(dc, 0, 0, width, height);
+    MoveTo(dc, 0, height - 1);
+    LineTo(dc, width, height - 1);
+    const BrushHandle blue = CreateSolidBrush(BarColour);
+    SelectObject(dc, blue);
+    if (IsGridMap()) {
+        DrawGridMap(dc, width, height);
+    } else {
+        for (int i = 0; i < picture.binCount; ++i)
+            DrawBar(dc, picture, i, tops_[i], height);
+    }
+    SelectObject(dc, GetStockBrush(WHITE_BRUSH));
+    DeleteObject(blue);
+    DrawLines(dc, height);
+    if (Sim.DistTheoryCurve != 0 && IsValueHistogram()) DrawCurve(dc, picture, height);
+    changed_ = {0, 0, width, height};
+}
+
+DistPicture DistPlotPainter::Draw(DcHandle dc, int width, int height) {
     DistPicture picture;
     const int largest = ComputeHistogram(picture, width);
     if (Sim.DistHoldY == 0) Sim.DistCountScale = static_cast<std::int16_t>(largest);
     picture.meanKineticEnergy = ComputeMeans(Sim.DistSpecies, Sim.DistSampleBox).MeanKineticEnergy;
 
+    const bool bars =
+        !IsGridMap() && !(Sim.DistTheoryCurve != 0 && IsValueHistogram()) && picture.barWidth > 0;
+    const bool sameLayout = drawn_ && bars_ && bars && width == width_ && height == height_ &&
+                            picture.binCount == binCount_ && picture.barWidth == barWidth_;
+    std::copy(tops_, tops_ + HistogramBins, previousTops_);
+    std::copy(lines_, lines_ + MaxLines, previousLines_);
+    previousLineCount_ = lineCount_;
+    if (!IsGridMap())
+        for (int i = 0; i < picture.binCount; ++i)
+            tops_[i] = BarTop(i, height);
+    lineCount_ = Lines(picture, lines_);
+
     const PenHandle oldPen = SelectObject(dc, GetStockPen(BLACK_PEN));
     const BrushHandle oldBrush = SelectObject(dc, GetStockBrush(WHITE_BRUSH));
     SetROP2(dc, R2_COPYPEN);
-    Rectangle(dc, 0, 0, width, height);
-    MoveTo(dc, 0, height - 1);
-    LineTo(dc, width, height - 1);
-
-    const BrushHandle blue = CreateSolidBrush(BarColour);
-    SelectObject(dc, blue);
-    if (IsGridMap())
-        DrawGridMap(dc, width, height);
+    if (sameLayout)
+        DrawChanges(dc, picture, width, height);
     else
-        DrawBars(dc, picture, height);
-    SelectObject(dc, GetStockBrush(WHITE_BRUSH));
-    DeleteObject(blue);
-
-    if (Sim.DistType == TypeVelocity)
-        VerticalLine(dc, MeanLineColour, 24 * picture.barWidth, height);
-    if (Sim.DistType == TypeSpeed || Sim.DistType == TypeEnergy) {
-        MeanLine(dc, picture, MeanLineColour, Sim.DistSpecies, height);
-        if (Sim.DistSpecies == SpeciesCodeBoth && Sim.TwoSpecies != 0) {
-            MeanLine(dc, picture, SpeciesOneLineColour, SpeciesCodeOne, height);
-            MeanLine(dc, picture, SpeciesTwoLineColour, SpeciesCodeTwo, height);
-        }
-    }
-    const bool valueHistogram =
-        Sim.DistType == TypeSpeed || Sim.DistType == TypeVelocity || Sim.DistType == TypeEnergy;
-    if (Sim.DistTheoryCurve != 0 && valueHistogram) DrawCurve(dc, picture, height);
-
+        DrawAll(dc, picture, width, height);
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
+
+    drawn_ = true;
+    bars_ = bars;
+    width_ = width;
+    height_ = height;
+    binCount_ = picture.binCount;
+    barWidth_ = picture.barWidth;
     return picture;
 }
 

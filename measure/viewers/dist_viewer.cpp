@@ -41,6 +41,7 @@ struct Session {
     DcHandle memory = nullptr;
     BitmapHandle bitmap = nullptr;
     BitmapHandle oldBitmap = nullptr;
+    DistPlotPainter painter;
     DistPicture picture;
 };
 Session S;
@@ -68,6 +69,7 @@ void MakePicture(WindowHandle dialog) {
     S.oldBitmap = SelectObject(S.memory, S.bitmap);
     const Rect all{0, 0, S.width, S.height};
     FillRect(S.memory, all, GetStockBrush(WHITE_BRUSH));
+    S.painter.Forget();
 }
 
 void ResetSettings() {
@@ -109,11 +111,15 @@ void Initialise(WindowHandle dialog) {
 void Redraw(WindowHandle dialog) {
     ValidateRect(dialog, nullptr);
     if (S.memory == nullptr) return;
-    S.picture = DrawDistribution(S.memory, S.width, S.height);
-    const WindowHandle plot = GetDlgItem(dialog, PlotId);
-    const DcHandle screen = GetDC(plot);
-    BitBlt(screen, 0, 0, S.width, S.height, S.memory, 0, 0, SRCCOPY);
-    ReleaseDC(plot, screen);
+    S.picture = S.painter.Draw(S.memory, S.width, S.height);
+    const Rect changed = S.painter.Changed();
+    if (changed.Width() > 0 && changed.Height() > 0) {
+        const WindowHandle plot = GetDlgItem(dialog, PlotId);
+        const DcHandle screen = GetDC(plot);
+        BitBlt(screen, changed.left, changed.top, changed.Width(), changed.Height(), S.memory,
+               changed.left, changed.top, SRCCOPY);
+        ReleaseDC(plot, screen);
+    }
     char text[48];
     std::snprintf(text, sizeof text, "Mean K-Energy: %7.1fPe", S.picture.meanKineticEnergy);
     SetDlgItemText(dialog, MeanText, text);

@@ -4,6 +4,7 @@
 
 #include "measure/viewers/dist_plot.h"
 #include "measure/viewers/viewers.h"
+#include "shell/platform/gdi.h"
 
 #include <cmath>
 
@@ -346,6 +347,75 @@ TEST_F(DistViewer, ClosingKeepsTheScalesAndReopeningResetsTheSettings) {
     testing::RequestClose(viewer);
     DrainThroughLoop();
     EXPECT_EQ(Sim.DistViewerOpen, 0);
+}
+
+// The picture brought up to date from the last one equals the picture drawn afresh,
+// through ticks and changes of every setting, in plots of different shapes.
+TEST_F(ViewerTest, PictureDrawnFromTheLastOneEqualsAFreshOne) {
+    Gas(300);
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape shape : {Shape{388, 130}, Shape{400, 90}, Shape{103, 40}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
+        const DcHandle screen = GetDC(MainWindow);
+        const DcHandle a = CreateCompatibleDC(screen), b = CreateCompatibleDC(screen);
+        const BitmapHandle pictureA = CreateCompatibleBitmap(screen, shape.width, shape.height);
+        const BitmapHandle pictureB = CreateCompatibleBitmap(screen, shape.width, shape.height);
+        ReleaseDC(MainWindow, screen);
+        const BitmapHandle oldA = SelectObject(a, pictureA), oldB = SelectObject(b, pictureB);
+        DistPlotPainter kept, fresh;
+        std::uint32_t random = 12345;
+        const auto next = [&](int n) {
+            random = random * 1103515245u + 12345u;
+            return static_cast<int>((random >> 16) % static_cast<std::uint32_t>(n));
+        };
+        int compared = 0;
+        for (int step = 0; step < 150; ++step) {
+            switch (next(12)) {
+            case 0:
+                Sim.DistType = static_cast<std::int16_t>(5 + next(4));
+                break;
+            case 1:
+                Sim.DistAxis = static_cast<std::int16_t>(2 + next(2));
+                break;
+            case 2:
+                Sim.DistSpecies = static_cast<std::int16_t>(9 + next(3));
+                break;
+            case 3: // a held count scale, often below the tallest bar
+                Sim.DistHoldY = 1;
+                Sim.DistCountScale = static_cast<std::int16_t>(1 + next(30));
+                break;
+            case 4:
+                Sim.DistHoldY = 0;
+                break;
+            case 5:
+                Sim.DistHoldX = Sim.DistHoldX != 0 ? 0 : 1;
+                break;
+            case 6: // a few molecules at rest
+                for (int k = 0; k < 5; ++k)
+                    Mol.Vx[next(300)] = Mol.Vy[next(300)] = 0.0;
+                break;
+            default:
+                break;
+            }
+            Ticks(1 + next(3));
+            kept.Draw(a, shape.width, shape.height);
+            fresh.Forget();
+            fresh.Draw(b, shape.width, shape.height);
+            ASSERT_TRUE(testing::ReadPixels(pictureA) == testing::ReadPixels(pictureB))
+                << "step " << step << ", type " << Sim.DistType << ", axis " << Sim.DistAxis
+                << ", species " << Sim.DistSpecies << ", count scale " << Sim.DistCountScale;
+            ++compared;
+        }
+        EXPECT_EQ(compared, 150);
+        SelectObject(a, oldA);
+        SelectObject(b, oldB);
+        DeleteObject(pictureA);
+        DeleteObject(pictureB);
+        DeleteDC(a);
+        DeleteDC(b);
+    }
 }
 
 } // namespace
