@@ -2,6 +2,7 @@
 // open and with the Distribution Viewer (Auto Update on), the Entropy and the Pressure
 // dialogs open: each iteration is one loop pass that runs a tick, after the passes that
 // handled what the previous tick asked the viewers to refresh.
+#include "core/run_tick.h"
 #include "core/sim_state.h"
 #include "shell/command_ids.h"
 #include "shell/message_loop.h"
@@ -32,22 +33,25 @@ void Drain() {
         if (m.message != platform::WM_QUIT) platform::DispatchMessage(m);
 }
 
-// The program started once, headless, in a folder of its own for its settings files.
-bool StartOnce() {
-    static const bool started = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        namespace fs = std::filesystem;
-        const fs::path home = fs::current_path();
-        const fs::path folder = fs::temp_directory_path() / "velmox-loop-bench";
-        fs::create_directories(folder);
-        fs::current_path(folder);
-        const bool ok = StartProgram({.singleInstance = false, .startupOptions = false}) ==
-                        StartUpResult::Started;
-        fs::current_path(home);
-        Drain();
-        return ok;
-    }();
-    return started;
+// Starts the program headless, in a folder of its own for its settings files.
+bool Start() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    namespace fs = std::filesystem;
+    const fs::path home = fs::current_path();
+    const fs::path folder = fs::temp_directory_path() / "velmox-loop-bench";
+    fs::create_directories(folder);
+    fs::current_path(folder);
+    const bool ok =
+        StartProgram({.singleInstance = false, .startupOptions = false}) == StartUpResult::Started;
+    fs::current_path(home);
+    Drain();
+    return ok;
+}
+
+// Takes the program down again, so that nothing of it outlives the benchmark.
+void Stop() {
+    EndProgram();
+    Drain();
 }
 
 void CloseViewers() {
@@ -58,11 +62,10 @@ void CloseViewers() {
 
 // A fresh gas of 1000 molecules, with the three viewers open or none.
 bool Prepare(benchmark::State& state, bool viewers) {
-    if (!StartOnce()) {
+    if (!Start()) {
         state.SkipWithError("the program did not start");
         return false;
     }
-    CloseViewers();
     Sim.Running = 0;
     Sim.ConfiguredCount = Sim.MoleculeCount = 1000;
     Sim.SpeciesOneCount = 500;
@@ -92,27 +95,35 @@ void LoopAtMaximumPace(benchmark::State& state, bool viewers) {
     if (viewers && Sim.DistViewerOpen == 0) state.SkipWithError("the viewer closed");
     state.SetItemsProcessed(Sim.Time - start); // items per second: ticks per second
     CloseViewers();
+    Stop();
 }
 
 void BM_LoopNoViewer(benchmark::State& state) {
     LoopAtMaximumPace(state, false);
 }
-BENCHMARK(BM_LoopNoViewer)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_LoopNoViewer)->Unit(benchmark::kMicrosecond);
 
 void BM_LoopThreeViewers(benchmark::State& state) {
     LoopAtMaximumPace(state, true);
 }
-BENCHMARK(BM_LoopThreeViewers)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_LoopThreeViewers)->Unit(benchmark::kMicrosecond);
 
-// One refresh of each viewer as the run driver asks for it after a tick: the
-// Distribution Viewer's redraw (speed histogram of species one), then the Entropy and
-// the Pressure dialogs' refresh commands.
+// One refresh of each viewer as the run driver asks for it after a tick (the tick
+// itself, and the requests it queued, are left out of the time): the Distribution
+// Viewer's redraw (speed histogram of species one, Auto Update on), then the Entropy
+// and the Pressure dialogs' refresh commands.
 void BM_ViewerRefresh(benchmark::State& state) {
     if (!Prepare(state, true)) return;
     const platform::WindowHandle windows[] = {DistViewerWindow, EntropyInfoWindow,
                                               PressureInfoWindow};
     const platform::WindowHandle w = windows[state.range(0)];
+    platform::Message m;
     for (auto _ : state) {
+        state.PauseTiming();
+        RunTick();
+        while (platform::PeekMessage(m, platform::PM_REMOVE)) {
+        }
+        state.ResumeTiming();
         if (state.range(0) == 0)
             platform::SendMessage(w, platform::WM_PAINT, 0, 0);
         else
@@ -120,6 +131,7 @@ void BM_ViewerRefresh(benchmark::State& state) {
     }
     Drain();
     CloseViewers();
+    Stop();
 }
 BENCHMARK(BM_ViewerRefresh)->ArgName("viewer")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 

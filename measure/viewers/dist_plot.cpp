@@ -91,15 +91,6 @@ void DrawGridMap(DcHandle dc, int width, int height) {
     }
 }
 
-void VerticalLine(DcHandle dc, Colour colour, int x, int height) {
-    const PenHandle pen = CreatePen(PS_SOLID, 2, colour);
-    const PenHandle old = SelectObject(dc, pen);
-    MoveTo(dc, x, 0);
-    LineTo(dc, x, height);
-    SelectObject(dc, old);
-    DeleteObject(pen);
-}
-
 // The rms speed or the mean kinetic energy of a selection, in value units.
 double MarkedValue(int species) {
     const Means means = ComputeMeans(species, Sim.DistSampleBox);
@@ -153,8 +144,14 @@ int DistPlotPainter::Lines(const DistPicture& picture, Line* lines) const {
 }
 
 void DistPlotPainter::DrawLines(DcHandle dc, int height) const {
-    for (int k = 0; k < lineCount_; ++k)
-        VerticalLine(dc, lines_[k].colour, lines_[k].x, height);
+    for (int k = 0; k < lineCount_; ++k) {
+        const PenHandle pen = CreatePen(PS_SOLID, 2, lines_[k].colour);
+        const PenHandle old = SelectObject(dc, pen);
+        MoveTo(dc, lines_[k].x, 0);
+        LineTo(dc, lines_[k].x, height);
+        SelectObject(dc, old);
+        DeleteObject(pen);
+    }
 }
 
 void DistPlotPainter::DrawAll(DcHandle dc, const DistPicture& picture, int width, int height) {
@@ -173,7 +170,8 @@ void DistPlotPainter::DrawAll(DcHandle dc, const DistPicture& picture, int width
     DeleteObject(blue);
     DrawLines(dc, height);
     if (Sim.DistTheoryCurve != 0 && IsValueHistogram()) DrawCurve(dc, picture, height);
-    changed_ = {0, 0, width, height};
+    changed_[0] = {0, 0, width, height};
+    changedCount_ = 1;
 }
 
 DistPicture DistPlotPainter::Draw(DcHandle dc, int width, int height) {

@@ -5,6 +5,9 @@
 #include "core/sim_state.h"
 #include "shell/platform/types.h"
 
+#include <cstddef>
+#include <span>
+
 namespace velmox {
 
 // Colours of the picture. The equilibrium curve has a colour that no bar or line uses.
@@ -35,8 +38,10 @@ class DistPlotPainter {
     // drawn and the mean kinetic energy of the selection.
     DistPicture Draw(platform::DcHandle memory, int width, int height);
 
-    // The part of the picture the last Draw changed (empty if none).
-    platform::Rect Changed() const { return changed_; }
+    // The parts of the picture the last Draw changed (none when nothing changed).
+    std::span<const platform::Rect> Changed() const {
+        return {changed_, static_cast<std::size_t>(changedCount_)};
+    }
 
     // The memory context was replaced or drawn into otherwise: the next Draw starts afresh.
     void Forget() { drawn_ = false; }
@@ -62,7 +67,8 @@ class DistPlotPainter {
     Line previousLines_[MaxLines] = {};
     int lineCount_ = 0;
     int previousLineCount_ = 0;
-    platform::Rect changed_;
+    platform::Rect changed_[HistogramBins + 1] = {};
+    int changedCount_ = 0;
 };
 
 } // namespace velmox

@@ -8,6 +8,7 @@
 #include "shell/platform/gdi.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace velmox {
 
@@ -81,18 +82,6 @@ void DistPlotPainter::DrawChanges(DcHandle dc, const DistPicture& picture, int w
     const BrushHandle blue = CreateSolidBrush(BarColour);
     const ColumnPainter painter{
         dc, width, height, GetStockBrush(WHITE_BRUSH), GetStockBrush(BLACK_BRUSH), blue};
-    changed_ = {};
-    const auto changed = [&](int a, int b, int r0, int r1) {
-        r0 = std::max(r0, 0);
-        r1 = std::min(r1, height);
-        if (b <= a || r1 <= r0) return;
-        const Rect r{a, r0, b, r1};
-        changed_ =
-            changed_.Width() > 0
-                ? Rect{std::min(changed_.left, r.left), std::min(changed_.top, r.top),
-                       std::max(changed_.right, r.right), std::max(changed_.bottom, r.bottom)}
-                : r;
-    };
 
     // Columns under a line that moved are drawn whole; the region right of the bars
     // counts as column n.
@@ -112,24 +101,41 @@ void DistPlotPainter::DrawChanges(DcHandle dc, const DistPicture& picture, int w
             mark(lines_[k]);
     }
 
+    changedCount_ = 0;
     for (int c = 0; c <= n; ++c) {
         const int a = c * w;
         const int b = c < n ? a + w : width;
-        if (whole[c]) {
-            painter.Paint(a, b, 0, height, c < n, c < n ? tops_[c] : 0);
-            changed(a, b, 0, height);
-        } else if (c < n && tops_[c] != previousTops_[c]) {
-            const auto [r0, r1] = ChangedRows(previousTops_[c], tops_[c], height);
-            painter.Paint(a, b, r0, r1, true, tops_[c]);
-            changed(a, b, r0, r1);
+        int r0 = 0, r1 = height;
+        if (!whole[c]) {
+            if (c == n || tops_[c] == previousTops_[c]) continue;
+            std::tie(r0, r1) = ChangedRows(previousTops_[c], tops_[c], height);
+            r0 = std::max(r0, 0);
+            r1 = std::min(r1, height);
         }
+        if (b <= a || r1 <= r0) continue;
+        painter.Paint(a, b, r0, r1, c < n, c < n ? tops_[c] : 0);
+        changed_[changedCount_++] = {a, r0, b, r1};
     }
     DeleteObject(blue);
-    if (changed_.Width() > 0) {
+
+    // Lines over what was drawn again: whole lines when one moved (the columns they left
+    // and reached were drawn whole), else the pieces of the lines in the drawn parts.
+    if (linesMoved) {
         DrawLines(dc, height);
-        // The lines were drawn from top to bottom over what changed.
-        changed_.top = 0;
-        changed_.bottom = height;
+        return;
+    }
+    // A line's two pixel columns are drawn only where they lie in a drawn part, so
+    // that they do not cover a later line outside it.
+    for (int k = 0; k < lineCount_; ++k) {
+        const Line& line = lines_[k];
+        const BrushHandle ink = CreateSolidBrush(line.colour);
+        for (int r = 0; r < changedCount_; ++r) {
+            const Rect& part = changed_[r];
+            const int left = std::max(line.x, part.left);
+            const int right = std::min(line.x + 2, part.right);
+            if (right > left) FillRect(dc, {left, part.top, right, part.bottom}, ink);
+        }
+        DeleteObject(ink);
     }
 }
 

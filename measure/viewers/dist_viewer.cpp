@@ -112,12 +112,12 @@ void Redraw(WindowHandle dialog) {
     ValidateRect(dialog, nullptr);
     if (S.memory == nullptr) return;
     S.picture = S.painter.Draw(S.memory, S.width, S.height);
-    const Rect changed = S.painter.Changed();
-    if (changed.Width() > 0 && changed.Height() > 0) {
+    if (!S.painter.Changed().empty()) {
         const WindowHandle plot = GetDlgItem(dialog, PlotId);
         const DcHandle screen = GetDC(plot);
-        BitBlt(screen, changed.left, changed.top, changed.Width(), changed.Height(), S.memory,
-               changed.left, changed.top, SRCCOPY);
+        for (const Rect& part : S.painter.Changed())
+            BitBlt(screen, part.left, part.top, part.Width(), part.Height(), S.memory, part.left,
+                   part.top, SRCCOPY);
         ReleaseDC(plot, screen);
     }
     char text[48];
