@@ -175,6 +175,11 @@ TEST_F(DistViewer, PositionsAndTheGridMap) {
     EXPECT_EQ(PlotPixel(barX / 2, h / 4), BarColour);
     EXPECT_EQ(PlotPixel(3 * barX + barX / 2, h / 4), White); // half height
     EXPECT_FALSE(ColumnHolds(Plot().Width() / 2, MeanLineColour, 0, h)) << "no line";
+    Picture(viewer, "dist-position-x");
+    Press(3);
+    EXPECT_EQ(Sim.Histogram[3], 2) << "heights: the top row is the last bar";
+    EXPECT_EQ(Sim.Histogram[1], 1);
+    Picture(viewer, "dist-position-y");
 
     Press(4);
     EXPECT_EQ(Sim.GridHistogram[0][0], 2);
