@@ -38,7 +38,7 @@ void CountTicks(benchmark::State& state) {
 void CoreTicks(benchmark::State& state) {
     cli::HeadlessHost setupHost(Seed);
     SetHost(&setupHost);
-    cli::ApplySetup(ThousandMolecules());
+    cli::ApplySetup(ThousandMolecules(), setupHost);
     QuietHost host;
     SetHost(&host);
     for (auto _ : state)
@@ -58,7 +58,7 @@ void RunnerTicks(benchmark::State& state) {
     const bool withProgress = state.range(0) != 0;
     cli::HeadlessHost host(Seed);
     SetHost(&host);
-    cli::ApplySetup(ThousandMolecules());
+    cli::ApplySetup(ThousandMolecules(), host);
 
     NullBuffer nothing;
     std::ostream err(&nothing);

@@ -41,8 +41,8 @@ bool Start() {
     const fs::path folder = fs::temp_directory_path() / "velmox-loop-bench";
     fs::create_directories(folder);
     fs::current_path(folder);
-    const bool ok =
-        StartProgram({.singleInstance = false, .startupOptions = false}) == StartUpResult::Started;
+    const bool ok = StartProgram({.singleInstance = false, .showStartupOptions = false}) ==
+                    StartUpResult::Started;
     fs::current_path(home);
     Drain();
     return ok;

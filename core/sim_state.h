@@ -141,6 +141,9 @@ struct SimState {
     SampleBoxRect SampleBox;
     Flag SampleBoxDefined = 0;
     Flag SampleBoxShown = 0;
+    // The last sample box count: molecules with an index below SpeciesOneCount, the others.
+    std::int16_t SampleCountOne = 0;
+    std::int16_t SampleCountTwo = 0;
     std::int16_t GridX = 10; // 2..20
     std::int16_t GridY = 10;
     Flag GridOn = 0;

@@ -1,7 +1,6 @@
 #include "dialogs/molecule_info_dialog.h"
 
 #include "core/guarded_sqrt.h"
-#include "core/regions.h"
 #include "core/sim_state.h"
 #include "shell/mouse_modes.h"
 #include "shell/platform/controls.h"
@@ -123,13 +122,6 @@ LResult Procedure(WindowHandle dialog, std::uint32_t message, WParam wParam, LPa
 }
 
 } // namespace
-
-void EndModifyMode() {
-    BuildRegions();
-    Sim.ModifyMode = 0;
-    Sim.TagPick = Sim.TagOne;
-    Sim.PickedMolecule = -1;
-}
 
 void StartModifyMode() {
     if (Sim.MoleculeInfoOpen == 0)

@@ -3,15 +3,13 @@
 // Done ends the modify mode; Close only closes the dialog.
 #pragma once
 
+// The end of the modify mode (EndModifyMode) is a state effect of the core.
+#include "core/commands/run_requests.h"
+
 namespace velmox {
 
 // Set Up / Modify: opens the modeless dialog (kept in MoleculeInfoWindow) unless it is
 // open, and starts the modify mode.
 void StartModifyMode();
-
-// The end of the modify mode: the collision regions are rebuilt from the positions
-// (pulling every molecule inside the outer walls), the mode and the pick are cleared
-// and a left click tags again when Tag One is on.
-void EndModifyMode();
 
 } // namespace velmox

@@ -31,11 +31,13 @@ std::optional<int> ScrollTo(ScrollMove move, int value, int thumb, const ScrollR
 
 int SpeciesOneShare(int speciesOneCount, int total) {
     if (total <= 0) return 0;
-    return static_cast<int>(std::trunc(speciesOneCount * 1000.0 / total));
+    const int share = static_cast<int>(std::trunc(speciesOneCount * 1000.0 / total));
+    return std::clamp(share, 0, 1000);
 }
 
 int SpeciesOneCountFor(int total, int share) {
-    return static_cast<int>(std::trunc(static_cast<double>(total) * share / 1000.0));
+    const int count = static_cast<int>(std::trunc(static_cast<double>(total) * share / 1000.0));
+    return std::clamp(count, 0, std::max(total, 0));
 }
 
 int MassPosition(double mass) {

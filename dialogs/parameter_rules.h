@@ -18,9 +18,11 @@ struct ScrollRange {
 enum class ScrollMove { LineUp, LineDown, PageUp, PageDown, Thumb, Top, Bottom, Other };
 std::optional<int> ScrollTo(ScrollMove move, int value, int thumb, const ScrollRange& range);
 
-// Species one's share in thousandths: trunc(count x 1000 / total), in floating point.
+// Species one's share in thousandths: trunc(count x 1000 / total), in floating point,
+// kept within 0 to 1000.
 int SpeciesOneShare(int speciesOneCount, int total);
-// The species-one count that keeps the share: trunc(total x share / 1000).
+// The species-one count that keeps the share: trunc(total x share / 1000), kept within
+// 0 to the total.
 int SpeciesOneCountFor(int total, int share);
 
 // The mass scroll position of a mass: trunc(log10(mass) x 300), 0 to 900 for 1 to 1000.

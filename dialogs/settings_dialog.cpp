@@ -1,5 +1,6 @@
 #include "dialogs/settings_dialog.h"
 
+#include "core/commands/dialog_effects.h"
 #include "core/regions.h"
 #include "core/sim_state.h"
 #include "core/speed_tables.h"
@@ -14,6 +15,7 @@
 #include "shell/platform/window.h"
 #include "shell/shell_state.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velmox {
@@ -32,8 +34,9 @@ struct Session {
     std::int16_t share = 0;        // species one's share in thousandths
     std::int16_t massPosition = 0; // SpeciesTwoMass = 10^(position / 300)
     bool openedEmpty = false;      // every molecule had left through the tube
-    // The values when the dialog opened.
+    // The values when the dialog opened, the species-one count kept within the total.
     std::int16_t molecules = 0, speciesOne = 0;
+    std::int16_t speciesOneAsFound = 0; // put back by Cancel
     std::int16_t drawnOne = 0, drawnTwo = 0, interactionOne = 0, interactionTwo = 0;
     double mass = 1.0;
     std::int16_t gravity = 0;
@@ -90,6 +93,10 @@ void Open(WindowHandle dialog) {
     Sim.ParametersOpen = 1;
     S.openedEmpty = Sim.MoleculeCount < 1;
     if (Sim.MoleculeCount < 1) Sim.MoleculeCount = 1;
+    // Molecules that left through the tube can leave the species-one count above the
+    // total; every live molecule is then of species one, and the count says so.
+    S.speciesOneAsFound = Sim.SpeciesOneCount;
+    Sim.SpeciesOneCount = std::clamp(Sim.SpeciesOneCount, std::int16_t{0}, Sim.MoleculeCount);
     S.share = static_cast<std::int16_t>(SpeciesOneShare(Sim.SpeciesOneCount, Sim.MoleculeCount));
     S.massPosition = static_cast<std::int16_t>(MassPosition(Sim.SpeciesTwoMass));
     for (const int id : AllBars) {
@@ -144,11 +151,7 @@ void Close(WindowHandle dialog) {
     if (Sim.MoleculeCount != S.molecules || Sim.SpeciesOneCount != S.speciesOne || S.openedEmpty) {
         // A dialog opened after every molecule had left shows a total of 1; Ok places
         // that gas afresh rather than leaving an exit time standing as a molecule.
-        Sim.ConfiguredCount = Sim.MoleculeCount;
-        Sim.ReinitPending = 1;
-        Sim.MoleculesPlaced = 0;
-        ComputeSpeedCounts(0);
-        ComputeSpeedCounts(1);
+        AcceptNewMoleculeCounts();
     }
     if (Sim.DrawnRadiusOne != S.drawnOne || Sim.DrawnRadiusTwo != S.drawnTwo) {
         BuildSprites();
@@ -166,10 +169,16 @@ void Cancel(WindowHandle dialog) {
     Sim.InteractionRadiusOne = S.interactionOne;
     Sim.InteractionRadiusTwo = S.interactionTwo;
     Sim.MoleculeCount = S.molecules;
-    Sim.SpeciesOneCount = S.speciesOne;
+    Sim.SpeciesOneCount = S.speciesOneAsFound;
     Sim.SpeciesTwoMass = S.mass;
     Sim.GravitySetting = S.gravity;
-    Sim.ConfiguredCount = Sim.MoleculeCount;
+    if (S.openedEmpty) {
+        // The box was empty (every molecule had left through the tube) and stays so;
+        // the exit times of the molecules that left stay for the export.
+        Sim.MoleculeCount = 0;
+    } else {
+        Sim.ConfiguredCount = Sim.MoleculeCount;
+    }
     Finish(dialog);
 }
 

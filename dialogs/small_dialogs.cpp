@@ -1,5 +1,6 @@
 #include "dialogs/small_dialogs.h"
 
+#include "core/commands/boundary_switches.h"
 #include "core/sim_state.h"
 #include "dialogs/numeric_fields.h"
 #include "files/settings_files.h"
@@ -87,9 +88,8 @@ LResult FlowRatesProcedure(WindowHandle dialog, std::uint32_t message, WParam wP
     if (FollowFieldChange(dialog, wParam, IDOK, {LeftField, RightField})) return 1;
     switch (LoWord(wParam)) {
     case IDOK:
-        Sim.FlowNthLeft = ClampTo16(ReadNumericField(dialog, LeftField, Sim.FlowNthLeft), 0, 100);
-        Sim.FlowNthRight =
-            ClampTo16(ReadNumericField(dialog, RightField, Sim.FlowNthRight), 0, 100);
+        SetFlowRates(ReadNumericField(dialog, LeftField, Sim.FlowNthLeft),
+                     ReadNumericField(dialog, RightField, Sim.FlowNthRight));
         EndDialog(dialog, 1);
         return 1;
     case IDCANCEL:

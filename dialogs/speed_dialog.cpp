@@ -1,5 +1,6 @@
 #include "dialogs/speed_dialog.h"
 
+#include "core/commands/dialog_effects.h"
 #include "core/sim_state.h"
 #include "core/speed_tables.h"
 #include "shell/platform/controls.h"
@@ -35,8 +36,8 @@ void ShowBars(WindowHandle dialog) {
         SetScrollPos(GetDlgItem(dialog, FirstBar + b), SB_CTL, 1000 - Sim.SpeedWeights[t][b], true);
 }
 
-void ShowCounts(WindowHandle dialog, int s) {
-    const bool redrawn = ComputeSpeedCounts(s);
+// The counts of species s's table; its bars too when its weights were drawn afresh.
+void ShowCounts(WindowHandle dialog, int s, bool redrawn) {
     const int t = SpeedTableFor(s);
     for (int b = 0; b < SpeedBins; ++b)
         SetDlgItemInt(dialog, FirstCount + b, Sim.SpeedCounts[t][b], false);
@@ -52,11 +53,7 @@ void CheckSpeciesButton(WindowHandle dialog, int pressed) {
 }
 
 void Open(WindowHandle dialog) {
-    Sim.SpeedDialogOpen = 1;
-    Sim.SpeedDialogSpecies = 0;
-    Sim.SpeedBothSpecies = Sim.TwoSpecies != 0 ? 0 : 1;
-    ComputeSpeedCounts(1);
-    ShowCounts(dialog, 0);
+    ShowCounts(dialog, 0, OpenSpeedTables());
     CheckRadioButton(dialog, SpeciesOne, Both, SpeciesOne);
     std::memcpy(SavedWeights, Sim.SpeedWeights, sizeof SavedWeights);
     std::memcpy(SavedCounts, Sim.SpeedCounts, sizeof SavedCounts);
@@ -65,7 +62,6 @@ void Open(WindowHandle dialog) {
         SetScrollRange(bar, SB_CTL, 0, 1000, false);
         SetScrollPos(bar, SB_CTL, 1000 - Sim.SpeedWeights[0][b], true);
     }
-    Sim.SpeedTableEdited = 1;
 }
 
 bool Scroll(WindowHandle dialog, WParam wParam, LParam lParam) {
@@ -101,41 +97,31 @@ bool Scroll(WindowHandle dialog, WParam wParam, LParam lParam) {
     default:
         return false;
     }
-    Sim.SpeedWeights[t][bin] = static_cast<std::int16_t>(std::clamp(w, 0, 1000));
+    const bool redrawn = SetSpeedWeight(bin, w);
     SetScrollPos(control, SB_CTL, 1000 - Sim.SpeedWeights[t][bin], true);
-    ShowCounts(dialog, Sim.SpeedDialogSpecies);
+    ShowCounts(dialog, Sim.SpeedDialogSpecies, redrawn);
     return true;
 }
 
 // Ok, Cancel and the close box: every molecule gets a velocity from the tables.
 void Close(WindowHandle dialog) {
-    AssignSpeeds();
+    CloseSpeedTables();
     SpeedDialogWindow = {};
-    Sim.SpeedDialogOpen = 0;
     DestroyWindow(dialog);
 }
 
 bool Command(WindowHandle dialog, int id) {
+    bool redrawn = false;
     switch (id) {
     case SpeciesOne:
-        Sim.SpeedDialogSpecies = 0;
-        Sim.SpeedBothSpecies = Sim.TwoSpecies != 0 ? 0 : 1;
-        break;
     case SpeciesTwo:
-        if (Sim.TwoSpecies != 0) {
-            Sim.SpeedDialogSpecies = 1;
-            Sim.SpeedBothSpecies = 0;
-        } else {
-            MessageBeep(MB_ICONEXCLAMATION);
-            Sim.SpeedDialogSpecies = 0;
-            Sim.SpeedBothSpecies = 1;
-        }
+    case Both: {
+        const SpeedTableChoice choice = SelectSpeedTable(id - SpeciesOne);
+        if (!choice.accepted) MessageBeep(MB_ICONEXCLAMATION);
+        redrawn = choice.redrawn;
+        CheckSpeciesButton(dialog, id);
         break;
-    case Both:
-        if (Sim.TwoSpecies == 0) MessageBeep(MB_ICONEXCLAMATION);
-        Sim.SpeedDialogSpecies = 0;
-        Sim.SpeedBothSpecies = 1;
-        break;
+    }
     case IDOK:
         Close(dialog);
         return true;
@@ -147,13 +133,13 @@ bool Command(WindowHandle dialog, int id) {
     default:
         if (id >= FirstLabel && id < FirstLabel + SpeedBins) {
             SetFocus(GetDlgItem(dialog, FirstBar + (id - FirstLabel)));
+            redrawn = ComputeSpeedCounts(Sim.SpeedDialogSpecies);
             break;
         }
         return false;
     }
-    if (id >= SpeciesOne && id <= Both) CheckSpeciesButton(dialog, id);
     ShowBars(dialog);
-    ShowCounts(dialog, Sim.SpeedDialogSpecies);
+    ShowCounts(dialog, Sim.SpeedDialogSpecies, redrawn);
     return true;
 }
 

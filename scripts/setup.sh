@@ -10,6 +10,9 @@ packages=(
     nlohmann-json3-dev libcli11-dev
     xvfb xauth
     libreoffice-calc-nogui
+    # The install and package tests: validators, the file-type compiler, man, and the
+    # tools CPack's Debian packages need (dpkg-shlibdeps is in dpkg-dev).
+    desktop-file-utils appstream libxml2-utils shared-mime-info man-db groff-base dpkg-dev
 )
 
 missing=()

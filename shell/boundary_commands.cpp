@@ -1,5 +1,6 @@
 // The Boundaries menu: dividing wall, tube, hole sizing, recirculation, free wall and
 // flow boundaries. The wall, the tube and the flow boundaries exclude each other.
+#include "core/commands/boundary_switches.h"
 #include "core/sim_state.h"
 #include "dialogs/small_dialogs.h"
 #include "shell/box_render.h"
@@ -18,84 +19,52 @@ using namespace platform;
 
 namespace {
 
-void Post(int command) {
-    PostMessage(MainWindow, WM_COMMAND, static_cast<WParam>(command), 0);
+// The check marks of the wall, the tube and the flow boundaries, which exclude each other.
+void MarkBoundaries() {
+    SetMenuCheck(command::HoleInWall, Sim.HoleInWall != 0);
+    SetMenuCheck(command::TubeOnHole, Sim.TubeOnHole != 0);
+    SetMenuCheck(command::FlowBoundaries, Sim.FlowBoundaries != 0);
 }
 
 // Switching the wall on resets the gas (the species start in their chambers) and then
 // lets the user size the hole; switching it off takes the tube with it.
 void HoleInWallChanged() {
-    if (Sim.HoleInWall != 0) {
-        SetMenuCheck(command::HoleInWall, false);
-        if (Sim.TubeOnHole != 0) SendMessage(MainWindow, WM_COMMAND, command::TubeOnHole, 0);
-        Sim.HoleSizing = 0;
-        Sim.HoleInWall = 0;
-    } else {
-        SetMenuCheck(command::FlowBoundaries, false);
-        Sim.FlowBoundaries = 0;
-        SetMenuCheck(command::HoleInWall, true);
-        Sim.HoleInWall = 1;
-        Post(command::Reset);
-    }
+    ToggleHoleInWall();
+    MarkBoundaries();
     RepaintBoxNow();
-    if (Sim.HoleInWall != 0) Post(command::SizeHole);
 }
 
 void TubeOnHoleChanged() {
-    if (Sim.TubeOnHole != 0) {
-        SetMenuCheck(command::TubeOnHole, false);
-        Sim.TubeOnHole = 0;
-        RepaintBoxNow();
-        return;
-    }
-    SetMenuCheck(command::FlowBoundaries, false);
-    Sim.FlowBoundaries = 0;
-    SetMenuCheck(command::TubeOnHole, true);
-    Sim.TubeOnHole = 1;
-    if (Sim.HoleInWall != 0 || Sim.LoadInProgress != 0)
-        RepaintBoxNow();
-    else
-        Post(command::HoleInWall); // the wall with its hole comes too
+    ToggleTubeOnHole();
+    MarkBoundaries();
+    // Without the wall the posted Hole in wall command repaints.
+    if (Sim.TubeOnHole == 0 || Sim.HoleInWall != 0 || Sim.LoadInProgress != 0) RepaintBoxNow();
 }
 
 void SizeHole() {
-    if (Sim.SampleBoxEditing != 0) {
+    if (!StartHoleSizing()) {
         MessageBeep(MB_ICONEXCLAMATION);
         return;
     }
     ToggleWall(MainWindow, 1, 0);
-    Sim.HoleSizing = 1;
 }
 
 void RecirculateChanged() {
-    ToggleSwitch(Sim.Recirculate, command::Recirculate);
-    if (Sim.Recirculate != 0) Sim.RecirculatedCount = 0.0;
+    ToggleRecirculate();
+    SetMenuCheck(command::Recirculate, Sim.Recirculate != 0);
     RepaintBoxNow();
 }
 
 void FreeWallChanged() {
-    ToggleSwitch(Sim.FreeWall, command::FreeWall);
-    if (Sim.FreeWall != 0) {
-        Sim.WallVelocity = 0.0;
-        Sim.WallPosition = Sim.WallX;
-    }
+    ToggleFreeWall();
+    SetMenuCheck(command::FreeWall, Sim.FreeWall != 0);
 }
 
 // Flow boundaries carry molecules across the whole box: no wall, hole or tube.
 void FlowBoundariesChanged() {
-    if (Sim.FlowBoundaries != 0) {
-        Sim.FlowBoundaries = 0;
-        SetMenuCheck(command::FlowBoundaries, false);
-        return;
-    }
-    Sim.FlowBoundaries = 1;
-    SetMenuCheck(command::FlowBoundaries, true);
-    SetMenuCheck(command::HoleInWall, false);
-    SetMenuCheck(command::TubeOnHole, false);
-    Sim.HoleInWall = Sim.HoleSizing = Sim.TubeOnHole = 0;
-    Sim.FlowLeftToRight = Sim.FlowRightToLeft = 0.0;
-    Sim.FlowHitsLeft = Sim.FlowHitsRight = 0;
-    RepaintBoxNow();
+    ToggleFlowBoundaries();
+    MarkBoundaries();
+    if (Sim.FlowBoundaries != 0) RepaintBoxNow();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "shell/main_menu.h"
 
+#include "core/commands/run_requests.h"
+#include "shell/command_ids.h"
 #include "shell/platform/menu.h"
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
@@ -22,6 +24,10 @@ void SetMenuGrey(int item, bool grey) {
 void SetMenuText(int item, std::string_view text) {
     ModifyMenu(GetMenu(MainWindow), static_cast<unsigned>(item), MF_BYCOMMAND | MF_STRING,
                static_cast<unsigned>(item), text);
+}
+
+void ShowRunItem() {
+    SetMenuText(command::Run, RunItemText());
 }
 
 void RepaintBoxNow() {

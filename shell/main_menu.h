@@ -12,6 +12,10 @@ void SetMenuGrey(int item, bool grey);
 // Replaces the text of the main menu's item, which keeps its command number.
 void SetMenuText(int item, std::string_view text);
 
+// Item 6 says what choosing it does: "&Stop" while the gas runs or steps, "&Run" while
+// it is idle. Called wherever Running or StepsLeft change outside the run driver.
+void ShowRunItem();
+
 // Sends the paint message straight to the main window: the whole box is redrawn before
 // this returns. Nothing before the window exists.
 void RepaintBoxNow();

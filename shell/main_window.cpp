@@ -5,6 +5,7 @@
 #include "core/sim_state.h"
 #include "shell/box_render.h"
 #include "shell/command_ids.h"
+#include "shell/main_menu.h"
 #include "shell/menu_commands.h"
 #include "shell/mouse_modes.h"
 #include "shell/platform/gdi.h"
@@ -60,6 +61,7 @@ void OnSize(WParam kind, LParam size) {
         MessageBox(MainWindow, "Make the window bigger!\n", "Don't be silly", MB_OK);
         if (Sim.Running != 0) PostMessage(MainWindow, WM_COMMAND, command::Run, 0);
         Sim.StepsLeft = 0;
+        ShowRunItem();
         return;
     }
     SetBoxSize(static_cast<int>(width), static_cast<int>(height));

@@ -22,7 +22,8 @@ bool HandleCommand(int command, LParam lParam) {
     if (command < 1) return false;
     return HandleRunCommand(command) || HandleSwitchCommand(command) ||
            HandleBoundaryCommand(command) || HandleInfoCommand(command) ||
-           HandleDataCommand(command) || HandleTourCommand(command) || HandleViewerCommand(command);
+           HandleDataCommand(command) || HandleTourCommand(command) ||
+           HandleExportCommand(command) || HandleViewerCommand(command);
 }
 
 } // namespace velmox

@@ -24,6 +24,7 @@ bool HandleBoundaryCommand(int command);
 bool HandleInfoCommand(int command);
 bool HandleDataCommand(int command);
 bool HandleViewerCommand(int command);
+bool HandleExportCommand(int command);
 bool HandleTourCommand(int command);
 
 } // namespace velmox

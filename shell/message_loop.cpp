@@ -3,8 +3,11 @@
 #include "core/reset.h"
 #include "core/run_tick.h"
 #include "core/sim_state.h"
+#include "shell/main_menu.h"
+#include "shell/mouse_modes.h"
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
+#include "shell/platform/window.h"
 #include "shell/run_pace.h"
 #include "shell/shell_state.h"
 
@@ -37,6 +40,8 @@ LoopPass RunLoopPass(int& exitCode) {
             TranslateMessage(m);
             DispatchMessage(m);
         }
+        // Commands, the mouse and the dialogs switch the mouse modes.
+        ShowModeCursor();
         pass = LoopPass::Message;
     } else if (Sim.Running != 0 || Sim.StepsLeft > 0) {
         const auto now = TickPacer::Clock::now();
@@ -44,7 +49,11 @@ LoopPass RunLoopPass(int& exitCode) {
         if (wait > 0) {
             WaitMessageFor(wait);
         } else {
+            const bool stepping = Sim.StepsLeft > 0;
             RunTick();
+            // The last tick of a step request puts "&Run" back; a run that goes on
+            // underneath (Step One tick while running) still reads "&Stop".
+            if (stepping && Sim.StepsLeft == 0) ShowRunItem();
             Pacer.TickRan(now);
             pass = LoopPass::Tick;
         }
@@ -53,6 +62,8 @@ LoopPass RunLoopPass(int& exitCode) {
         if (Sim.ReinitPending == 0) WaitMessage();
     }
     if (Sim.ReinitPending != 0) ResetGas();
+    // Read with the next displayed frame, however many passes ask before it.
+    if (pass != LoopPass::Waited) RefreshStatusLine(MainWindow);
     return pass;
 }
 

@@ -1,6 +1,6 @@
 #include "shell/mouse_modes.h"
 
-#include "core/free_path.h"
+#include "core/commands/mouse_effects.h"
 #include "core/numeric.h"
 #include "core/sim_state.h"
 #include "shell/box_render.h"
@@ -38,10 +38,6 @@ void NotifyMoleculeInfo(int notification, LParam position) {
     // Lost without effect when the dialog is not open.
     if (MoleculeInfoWindow)
         PostMessage(MoleculeInfoWindow, WM_COMMAND, static_cast<WParam>(notification), position);
-}
-
-int LargerInteractionRadius() {
-    return std::max<int>(Sim.InteractionRadiusOne, Sim.InteractionRadiusTwo);
 }
 
 // The picked molecule's image erased at its old centre and drawn at the new one.
@@ -82,28 +78,6 @@ void MoveSampleBox(int x, int y) {
     box.Height = static_cast<std::int16_t>(height);
 }
 
-// The hole stays symmetric about the middle of the box and spans the mouse's row; the
-// wall follows the mouse once it is far enough from the left wall, and is kept as far
-// from the right wall.
-void SizeHole(int x, int y) {
-    const int height = Sim.ClientHeight;
-    if (y > height / 2) {
-        Sim.HoleBottom = static_cast<std::int16_t>(y >= height ? height : y);
-        Sim.HoleTop = static_cast<std::int16_t>(height - Sim.HoleBottom);
-    } else {
-        Sim.HoleTop = static_cast<std::int16_t>(y <= 0 ? 0 : y);
-        Sim.HoleBottom = static_cast<std::int16_t>(height - Sim.HoleTop);
-    }
-    const int margin = 4 * LargerInteractionRadius();
-    if (x >= margin) {
-        const int wall = std::min(x, Sim.ClientWidth - margin);
-        if (wall >= margin) {
-            Sim.WallX = static_cast<std::int16_t>(wall);
-            Sim.WallPosition = wall;
-        }
-    }
-}
-
 } // namespace
 
 int HitTest(int x, int y) {
@@ -115,6 +89,35 @@ int HitTest(int x, int y) {
         if (dx * dx + dy * dy <= r * r) return i;
     }
     return -1;
+}
+
+MouseMode ActiveMouseMode() {
+    if (Sim.SampleBoxEditing != 0) return MouseMode::SampleBox;
+    if (Sim.TagPick != 0) return MouseMode::TagPicking;
+    if (Sim.HoleSizing != 0) return MouseMode::HoleSizing;
+    if (Sim.ModifyMode != 0) return MouseMode::Modify;
+    return MouseMode::None;
+}
+
+void ShowModeCursor() {
+    CursorShape shape = CursorShape::Arrow;
+    switch (ActiveMouseMode()) {
+    case MouseMode::SampleBox:
+        shape = CursorShape::Cross;
+        break;
+    case MouseMode::TagPicking:
+        shape = CursorShape::Hand;
+        break;
+    case MouseMode::HoleSizing:
+        shape = CursorShape::SizeWE;
+        break;
+    case MouseMode::Modify:
+        shape = CursorShape::SizeAll;
+        break;
+    case MouseMode::None:
+        break;
+    }
+    SetWindowCursor(MainWindow, shape);
 }
 
 void StartSampleBoxEditing() {
@@ -144,13 +147,8 @@ void OnLeftButtonDown(int x, int y) {
         else
             PlaceCursor(box.Left + box.Width, box.Top + box.Height);
     } else if (Sim.TagPick != 0) {
-        const int hit = HitTest(x, y);
-        if (hit >= 0 && hit != Sim.TaggedMolecule) {
-            Sim.TaggedMolecule = static_cast<std::int16_t>(hit);
-            RepaintBoxNow();
-        }
         // A click starts the tagged molecule's collision history afresh, hit or not.
-        ClearTagHistory();
+        if (PickTaggedMolecule(HitTest(x, y))) RepaintBoxNow();
     } else if (Sim.HoleSizing != 0) {
         PlaceCursor(Sim.WallX, Sim.HoleTop);
     } else if (Sim.ModifyMode != 0) {
@@ -175,7 +173,7 @@ void OnMouseMove(int x, int y) {
     }
     if (Sim.HoleSizing != 0 && Sim.LeftButtonDown != 0) {
         ToggleWall(MainWindow, 0, 0);
-        SizeHole(x, y);
+        SizeHoleAt(x, y);
         ToggleWall(MainWindow, 1, 0);
     }
     if (Sim.ModifyMode != 0 && Sim.PickedMolecule >= 0) {
@@ -213,17 +211,7 @@ void OnLeftButtonUp(int x, int y) {
 void OnRightButtonDown(int x, int y) {
     Sim.RightButtonDown = 1;
     if (Sim.SampleBoxEditing != 0) {
-        Sim.SampleBoxEditing = 0;
-        Sim.SampleBoxDefined = 1;
-        SampleBoxRect& box = Sim.SampleBox;
-        if (box.Width < 0) {
-            box.Left = static_cast<std::int16_t>(box.Left + box.Width);
-            box.Width = static_cast<std::int16_t>(-box.Width);
-        }
-        if (box.Height < 0) {
-            box.Top = static_cast<std::int16_t>(box.Top + box.Height);
-            box.Height = static_cast<std::int16_t>(-box.Height);
-        }
+        EndSampleBoxEditing();
         if (Sim.SampleBoxShown == 0) ToggleSampleBox(MainWindow, 0, 0);
     }
     if (Sim.HoleSizing != 0) {

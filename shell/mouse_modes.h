@@ -17,6 +17,15 @@ void OnMouseMove(int x, int y);
 // Set Up / Sample Box: starts editing the sample box (defining it the first time).
 void StartSampleBoxEditing();
 
+// The mode a left press in the box serves now: several can be on at once, and the press
+// serves the first of sample box editing, tag picking, hole sizing and modify.
+enum class MouseMode { None, SampleBox, TagPicking, HoleSizing, Modify };
+MouseMode ActiveMouseMode();
+// Shows the pointer of the active mode over the box: a cross for the sample box, a
+// horizontal double arrow for the hole, a pointing hand for tagging, a four-way arrow
+// for modifying, the arrow otherwise.
+void ShowModeCursor();
+
 // The lowest-index molecule whose drawn disc contains (x, y), or -1.
 int HitTest(int x, int y);
 

@@ -1,4 +1,5 @@
 // Run, stop and stepping, the running pace, reset and quit.
+#include "core/commands/run_requests.h"
 #include "core/reset.h"
 #include "core/sim_state.h"
 #include "dialogs/molecule_info_dialog.h"
@@ -23,39 +24,22 @@ using namespace platform;
 
 namespace {
 
-// Run or stop: the item's text says what the next choice will do. A step request in
-// progress is cancelled instead, keeping its remaining ticks for the Step N dialog.
+// Run or stop. A step request in progress is cancelled instead, keeping its remaining
+// ticks for the Step N dialog; the item's text then says what the next choice will do.
 void RunOrStop() {
-    const bool starting = Sim.Running == 0 && Sim.StepsLeft == 0;
-    SetMenuText(command::Run, starting ? "&Stop" : "&Run");
     // The run ends modify mode: the dialog does it itself when it is open.
     if (Sim.MoleculeInfoOpen != 0 && MoleculeInfoWindow)
         SendMessage(MoleculeInfoWindow, WM_COMMAND, 1, 0);
     else
         EndModifyMode();
-    if (Sim.StepsLeft != 0) {
-        Sim.StepCount = Sim.StepsLeft;
-        Sim.StepsLeft = 0;
-    } else {
-        Sim.Running = Sim.Running != 0 ? 0 : 1;
-    }
-}
-
-// One more tick; a step request in progress gives up its remaining ticks.
-void StepOne() {
-    if (Sim.StepsLeft != 0) Sim.StepCount = Sim.StepsLeft;
-    Sim.StepsLeft = 1;
+    FlipRunRequest();
+    ShowRunItem();
 }
 
 void ChoosePace(int pace) {
     Pacer.SetPace(pace);
     for (int p = 0; p < PaceCount; ++p)
         SetMenuCheck(command::Pace30 + p, p == pace);
-}
-
-void ZeroSpeeds() {
-    for (int i = 0; i < Sim.MoleculeCount && i < MaxMolecules; ++i)
-        Mol.Vx[i] = Mol.Vy[i] = 0.0;
 }
 
 } // namespace
@@ -78,11 +62,13 @@ bool HandleRunCommand(int command) {
         RunOrStop();
         return true;
     case command::StepOne:
-        if (!RunRefused()) StepOne();
+        if (!RunRefused()) StepOneTick();
         return true;
     case command::StepN:
         if (RunRefused()) return true;
+        // Cancel, or Go with 0, ends a request still running.
         if (RunStepNDialog() == 0) Sim.StepsLeft = 0;
+        ShowRunItem();
         return true;
     case command::About:
         AboutBox(MainWindow);
@@ -109,8 +95,11 @@ bool HandleRunCommand(int command) {
         StartModifyMode();
         return true;
     case command::Parameters:
-        // The dialog opens stopped; a second one is never opened.
+        // The dialog opens stopped, whatever was running: its bars write the counts live,
+        // and a tick with a lowered count breaks the regions. A step request ends as if
+        // it had finished; a run stops. A second dialog is never opened.
         if (Sim.ParametersOpen != 0) return true;
+        if (EndStepRequest()) ShowRunItem();
         if (Sim.Running != 0) SendMessage(MainWindow, WM_COMMAND, command::Run, 0);
         OpenSettingsDialog();
         return true;

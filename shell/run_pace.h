@@ -11,8 +11,9 @@ namespace velmox {
 // Ticks per second of each pace; 0 stands for the maximum.
 inline constexpr int PaceTicksPerSecond[] = {30, 60, 120, 500, 0};
 inline constexpr int PaceCount = 5;
-// The pace a new program starts with: slow enough to follow the default gas by eye.
-inline constexpr int DefaultPace = 0;
+// The pace a new program starts with: 60 ticks a second, one tick per displayed frame on
+// most screens, so the motion is smooth and still slow enough to follow by eye.
+inline constexpr int DefaultPace = 1;
 
 // Decides when the next tick of a run may start.
 class TickPacer {

@@ -1,5 +1,7 @@
 #include "shell/shell_state.h"
 
+#include "shell/clipboard_export.h"
+
 namespace velmox {
 
 platform::WindowHandle MainWindow;
@@ -18,6 +20,7 @@ void ResetShellState() {
     TimeViewerWindow = PressureInfoWindow = EntropyInfoWindow = MoleculeInfoWindow = {};
     QuickTourWindow = {};
     WorkDir = {};
+    ForgetLastExport();
 }
 
 } // namespace velmox

@@ -11,6 +11,7 @@
 #include "shell/run_pace.h"
 #include "shell/settings_commands.h"
 #include "shell/shell_state.h"
+#include "shell/status_line.h"
 #include "shell/window_host.h"
 
 namespace velmox {
@@ -19,23 +20,28 @@ using namespace platform;
 
 StartUpResult StartProgram(const StartUpOptions& options) {
     ReadColoursAtStartUp();
-    if (options.singleInstance && !ClaimSingleInstance("velmox"))
-        return StartUpResult::AlreadyRunning;
+    if (options.singleInstance && !ClaimSingleInstance(options.instanceName))
+        return AskRunningInstanceToRaise(options.instanceName)
+                   ? StartUpResult::AlreadyRunning
+                   : StartUpResult::AlreadyRunningUnanswered;
     if (!RegisterProgramResources() || !RegisterMainWindowClass()) return StartUpResult::Failed;
 
     SetHost(&ProgramHost());
     if (!CreateMainWindow()) return StartUpResult::Failed;
     ProgramHost().SetWindow(Window::Main, MainWindow);
+    if (options.singleInstance) RaiseOnSecondStart(MainWindow);
     Sim.ReinitPending = 1;
     Sim.MoleculesPlaced = 0;
     ReadWorkDirAtStartUp();
     // The measurement blocks are static arrays, so MfpMemory and TagHistoryMemory hold
     // from the start and no "Low Memory" box can arise.
     Pacer.SetPace(DefaultPace);
+    // Below the box, so the window grows by it and the box keeps its size.
+    SetUpStatusLine();
 
     ShowWindow(MainWindow, SW_SHOWNORMAL);
     UpdateWindow(MainWindow);
-    if (options.startupOptions) PostMessage(MainWindow, WM_COMMAND, command::StartupOptions, 0);
+    if (options.showStartupOptions) PostMessage(MainWindow, WM_COMMAND, command::StartupOptions, 0);
     return StartUpResult::Started;
 }
 

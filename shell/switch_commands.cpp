@@ -1,5 +1,5 @@
 // The Options switches, tagging and the export format.
-#include "core/free_path.h"
+#include "core/commands/option_switches.h"
 #include "core/sim_state.h"
 #include "dialogs/small_dialogs.h"
 #include "dialogs/speed_dialog.h"
@@ -14,6 +14,7 @@
 #include "shell/platform/messages.h"
 #include "shell/settings_commands.h"
 #include "shell/shell_state.h"
+#include "shell/status_line.h"
 
 namespace velmox {
 
@@ -23,7 +24,8 @@ namespace {
 
 // The open viewers re-apply their species selection for the new switch.
 void TwoSpeciesChanged() {
-    ToggleSwitch(Sim.TwoSpecies, command::TwoSpecies);
+    ToggleTwoSpecies();
+    SetMenuCheck(command::TwoSpecies, Sim.TwoSpecies != 0);
     RepaintBoxNow();
     if (Sim.DistViewerOpen != 0 && DistViewerWindow)
         SendMessage(DistViewerWindow, WM_COMMAND, static_cast<WParam>(Sim.DistSpecies), 0);
@@ -35,51 +37,33 @@ void TwoSpeciesChanged() {
 }
 
 void TagOneChanged() {
-    if (Sim.TagOne != 0) {
-        SetMenuCheck(command::TagOne, false);
-        SetMenuGrey(command::TrackIt, true);
-        SetMenuGrey(command::TaggedHistory, true);
-        Sim.TagOne = 0;
-        Sim.TagPick = 0;
-    } else {
-        SetMenuCheck(command::TagOne, true);
-        SetMenuGrey(command::TrackIt, false);
-        SetMenuGrey(command::TaggedHistory, false);
-        ClearTagHistory();
-        Sim.TagOne = 1;
-        Sim.SampleBoxEditing = 0;
-        Sim.HoleSizing = 0;
-        Sim.TagPick = 1; // a left click in the box now picks the tagged molecule
-        if (Sim.LoadInProgress != 0) return;
-        if (Sim.Running != 0) SendMessage(MainWindow, WM_COMMAND, command::Run, 0);
-    }
-    RepaintBoxNow();
+    ToggleTagOne();
+    SetMenuCheck(command::TagOne, Sim.TagOne != 0);
+    SetMenuGrey(command::TrackIt, Sim.TagOne == 0);
+    SetMenuGrey(command::TaggedHistory, Sim.TagOne == 0);
+    // While a file is read the box is drawn once at the end.
+    if (Sim.TagOne == 0 || Sim.LoadInProgress == 0) RepaintBoxNow();
 }
 
 void TrackItChanged() {
-    if (Sim.TrackIt != 0) {
-        Sim.TrackIt = 0;
-        SetMenuCheck(command::TrackIt, false);
-    } else if (Sim.TagOne != 0) {
-        Sim.TrackIt = 1;
-        SetMenuCheck(command::TrackIt, true);
-    }
+    ToggleTrackIt();
+    SetMenuCheck(command::TrackIt, Sim.TrackIt != 0);
 }
 
 void MfpCalcsChanged() {
-    if (Sim.MfpCalcs != 0) {
-        Sim.MfpCalcs = 0;
-        SetMenuCheck(command::MfpCalcs, false);
-        SetMenuGrey(command::MfpData, true);
-        SetMenuGrey(command::ClearMfpData, true);
-    } else if (Sim.MfpMemory != 0) {
-        Sim.MfpCalcs = 1;
-        SetMenuCheck(command::MfpCalcs, true);
-        SetMenuGrey(command::MfpData, false);
-        SetMenuGrey(command::ClearMfpData, false);
-    } else {
+    if (!ToggleMfpCalcs()) {
         MessageBeep(MB_ICONEXCLAMATION);
+        return;
     }
+    SetMenuCheck(command::MfpCalcs, Sim.MfpCalcs != 0);
+    SetMenuGrey(command::MfpData, Sim.MfpCalcs == 0);
+    SetMenuGrey(command::ClearMfpData, Sim.MfpCalcs == 0);
+}
+
+// A plain switch and the check mark of its item.
+void Switched(void (*toggle)(), const Flag& flag, int item) {
+    toggle();
+    SetMenuCheck(item, flag != 0);
 }
 
 void SampleBoxShownChanged() {
@@ -98,9 +82,8 @@ void SampleBoxShownChanged() {
 }
 
 // 1 = plain text, 4 = SYLK: the clipboard format numbers.
-void SelectExportFormat(std::int16_t format) {
-    if (Sim.ExportFormat == format) return;
-    Sim.ExportFormat = format;
+void ExportFormatChosen(std::int16_t format) {
+    if (!SelectExportFormat(format)) return;
     SetMenuCheck(command::PlainTextExport, format == 1);
     SetMenuCheck(command::SylkExport, format == 4);
 }
@@ -110,7 +93,7 @@ void SelectExportFormat(std::int16_t format) {
 bool HandleSwitchCommand(int command) {
     switch (command) {
     case command::Collisions:
-        ToggleSwitch(Sim.CollisionsOn, command);
+        Switched(ToggleCollisions, Sim.CollisionsOn, command);
         return true;
     case command::TwoSpecies:
         TwoSpeciesChanged();
@@ -140,32 +123,35 @@ bool HandleSwitchCommand(int command) {
         RunWorkDirDialog();
         return true;
     case command::Grid:
-        ToggleSwitch(Sim.GridOn, command);
+        Switched(ToggleGrid, Sim.GridOn, command);
         RepaintBoxNow();
         return true;
     case command::RandomisingWalls:
-        ToggleSwitch(Sim.RandomisingWalls, command);
+        Switched(ToggleRandomisingWalls, Sim.RandomisingWalls, command);
         return true;
     case command::SystemHog:
-        ToggleSwitch(Sim.SystemHog, command);
+        Switched(ToggleSystemHog, Sim.SystemHog, command);
         return true;
     case command::TrackAll:
-        ToggleSwitch(Sim.TrackAll, command);
+        Switched(ToggleTrackAll, Sim.TrackAll, command);
         return true;
     case command::RescaleMaxSpeed:
-        ToggleSwitch(Sim.RescaleMaxSpeed, command);
+        Switched(ToggleRescaleMaxSpeed, Sim.RescaleMaxSpeed, command);
         return true;
     case command::PlainTextExport:
-        SelectExportFormat(1);
+        ExportFormatChosen(1);
         return true;
     case command::SylkExport:
-        SelectExportFormat(4);
+        ExportFormatChosen(4);
         return true;
     case command::DefaultColours:
         DefaultColours();
         return true;
     case command::ChooseColours:
         ChooseColours();
+        return true;
+    case command::StatusLine:
+        ToggleStatusLine();
         return true;
     default:
         return false;

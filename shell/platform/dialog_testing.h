@@ -55,6 +55,9 @@ bool Click(WindowHandle dialog, int id);
 // A left click at a client position of the dialog, received by whatever takes the
 // mouse there (frames and group boxes do not). Returns the control hit, if any.
 WindowHandle ClickAt(WindowHandle dialog, int x, int y);
+// Makes the window the active one, as a click on it does, and waits (a second at most)
+// until the toolkit says so; false if it did not become active.
+bool ActivateWindow(WindowHandle window);
 // Keys as the user presses them, to the widget with the focus in the dialog, in the
 // toolkit's notation: "Tab", "Shift+Tab", "Alt+M", "Return", "Escape", "Down",
 // "PageUp", "Home", "m", "Space".
@@ -119,6 +122,9 @@ void ScriptColourDialog(std::function<void(ColourDialogSession&)> script);
 // The clipboard as the desktop sees it: the types offered and the bytes of one.
 std::vector<std::string> ClipboardTypes();
 std::string ClipboardBytes(std::string_view mimeType);
+// The text of the block handed over under CF_TEXT or CF_SYLK that the clipboard holds,
+// exactly as the program wrote it (its own line ends); empty when it holds none.
+std::string ClipboardBlockText(unsigned format);
 
 // The help window.
 struct HelpView {
@@ -142,6 +148,16 @@ bool SaveHelpWindowImage(const std::string& path);
 // Pictures and fit.
 // Saves the window as the toolkit paints it, controls included, as PNG.
 bool SaveWindowImage(WindowHandle window, const std::string& path);
+// A window as the toolkit paints it (menu bar, controls and any frame the layer draws
+// included), or one control of a dialog: the size and the pixels row by row.
+struct WindowImage {
+    int width = 0, height = 0;
+    std::vector<Colour> pixels;
+    // The pixel at (x, y); 0xFFFFFFFF outside.
+    Colour At(int x, int y) const;
+};
+WindowImage GrabWindow(WindowHandle window);
+WindowImage GrabControl(WindowHandle dialog, int id);
 // Controls whose text is wider than they can show in the dialog's font.
 struct TextOverflow {
     int id = 0;

@@ -7,13 +7,16 @@
 //         ITEM 35 "&Save"
 //         ITEM 5 "&MFP Data" GRAYED
 //         ITEM 8 "&Collisions" CHECKED
+//         ITEM 6 "&Run" SHORTCUT Ctrl+R
 //         SEPARATOR
 //         POPUP "Sample &box"
 //             ITEM 16 "&Count Molecules"
 //         END
 //     END
 //
-// An ampersand marks the mnemonic; "&&" is a literal ampersand.
+// An ampersand marks the mnemonic; "&&" is a literal ampersand. A shortcut is shown
+// beside the item's text (which it is not part of) and chooses the item whenever its
+// window is the active one and the item is not grey.
 #pragma once
 
 #include "shell/platform/types.h"

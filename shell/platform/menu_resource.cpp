@@ -80,7 +80,9 @@ std::unique_ptr<MenuObject> ParseMenuResource(std::string_view text, std::string
                     item.checked = true;
                 else if (flag == "GRAYED")
                     item.grayed = true;
-                else
+                else if (flag == "SHORTCUT") {
+                    if (!(flags >> item.shortcut)) return fail("SHORTCUT needs the keys");
+                } else
                     return fail("unknown item flag " + flag);
             }
             current.items.push_back(std::move(item));

@@ -30,7 +30,9 @@ inline constexpr int IDNO = 4;
 // Closing the box without a button answers Cancel, or No for a Yes/No box, or OK for
 // an OK box. The queue keeps being dispatched while it is open (RunModalLoop).
 int MessageBox(WindowHandle owner, std::string_view text, std::string_view caption, unsigned flags);
-// Sounds the warning beep; the type (an MB_ICON value or 0) is accepted for the callers.
+// Sounds the warning beep, and flashes the window that refused (the one whose procedure
+// is running, else the active window) so that the refusal is seen where no bell sounds.
+// The type (an MB_ICON value or 0) is accepted for the callers.
 void MessageBeep(unsigned type);
 
 } // namespace velmox::platform

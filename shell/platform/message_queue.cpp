@@ -61,6 +61,7 @@ MessageRing& Queue() {
 }
 
 int ModalDepth = 0;
+WindowHandle Receiving;
 
 using Clock = std::chrono::steady_clock;
 Clock::time_point LastPump;
@@ -93,7 +94,11 @@ bool PostMessage(WindowHandle window, std::uint32_t message, WParam wParam, LPar
 LResult SendMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
     detail::WindowRecord* record = detail::FindWindowRecord(window);
     if (record == nullptr || record->procedure == nullptr) return 0;
-    return record->procedure(window, message, wParam, lParam);
+    const WindowHandle outer = Receiving;
+    Receiving = window;
+    const LResult result = record->procedure(window, message, wParam, lParam);
+    Receiving = outer;
+    return result;
 }
 
 void PostQuitMessage(int exitCode) {
@@ -150,6 +155,10 @@ int QueuedMessageCount() {
 }
 
 namespace detail {
+
+WindowHandle CurrentReceiver() {
+    return Receiving;
+}
 
 void DropMessagesFor(WindowHandle window) {
     Queue().Filter([window](const Message& m) { return m.window != window; });

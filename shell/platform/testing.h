@@ -78,6 +78,7 @@ bool ChoosePopupMenuItem(unsigned command);
 struct MenuBarItem {
     bool exists = false;
     std::string text;
+    std::string shortcut; // as "Ctrl+R"; empty for none
     bool checked = false;
     bool enabled = false;
 };
@@ -86,5 +87,13 @@ MenuBarItem ReadMenuBarItem(WindowHandle window, unsigned command);
 std::vector<std::string> MenuBarTitles(WindowHandle window);
 // The title the desktop shows for the window.
 std::string ShownTitle(WindowHandle window);
+// Whether the window is the desktop's active window.
+bool IsActiveWindow(WindowHandle window);
+// Whether the window shows the flash of the visual bell now.
+bool Flashing(WindowHandle window);
+// What the window's status line shows (cut, with an ellipsis, to the width of the
+// window), and how often its source has been read.
+std::string ShownStatusText(WindowHandle window);
+int StatusLineReads(WindowHandle window);
 
 } // namespace velmox::platform::testing

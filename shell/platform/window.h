@@ -24,6 +24,9 @@ inline constexpr std::uint32_t WS_SYSMENU = 0x00000010;
 inline constexpr std::uint32_t WS_THICKFRAME = 0x00000020; // the user may resize it
 inline constexpr std::uint32_t WS_MINIMIZEBOX = 0x00000040;
 inline constexpr std::uint32_t WS_MAXIMIZEBOX = 0x00000080;
+// A dialog frame around the client area. Without a caption the desktop draws no frame
+// for the window, so the layer draws this one itself, within the outer size.
+inline constexpr std::uint32_t WS_DLGFRAME = 0x00000100;
 inline constexpr std::uint32_t WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
@@ -46,6 +49,9 @@ inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
 inline constexpr int SM_CXFRAME = 2;
 inline constexpr int SM_CYFRAME = 3;
+// Width and height of the dialog frame the layer draws (WS_DLGFRAME without a caption).
+inline constexpr int SM_CXDLGFRAME = 7;
+inline constexpr int SM_CYDLGFRAME = 8;
 
 struct WindowClass {
     std::uint32_t style = 0;
@@ -111,5 +117,15 @@ int GetSystemMetrics(int index);
 // rectangle, else the primary screen) that the desktop leaves to windows, without its
 // panels, in screen coordinates.
 Rect GetWorkArea(WindowHandle window);
+
+// The status line: a line of text below the client area, outside it. Showing or hiding
+// it keeps the client area's size; the window grows or shrinks by the line's height.
+// The text is the source's answer, read with the next displayed frame after
+// RefreshStatusLine, at most once per frame however often that is called.
+using StatusSource = std::string (*)();
+void ShowStatusLine(WindowHandle window, bool shown);
+bool IsStatusLineShown(WindowHandle window);
+void SetStatusLineSource(WindowHandle window, StatusSource source);
+void RefreshStatusLine(WindowHandle window);
 
 } // namespace velmox::platform

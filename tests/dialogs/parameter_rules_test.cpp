@@ -34,6 +34,15 @@ TEST(ParameterRules, TheShareOfSpeciesOneFollowsTheTotal) {
     EXPECT_EQ(SpeciesOneShare(5, 0), 0);
 }
 
+TEST(ParameterRules, TheShareAndTheCountStayInTheirRanges) {
+    // A species-one count left above the total (the tube emptied the box) is a share of
+    // the whole, never more; nor is a share beyond the whole more than the total.
+    EXPECT_EQ(SpeciesOneShare(25, 1), 1000);
+    EXPECT_EQ(SpeciesOneShare(-3, 10), 0);
+    EXPECT_EQ(SpeciesOneCountFor(55, 25000), 55);
+    EXPECT_EQ(SpeciesOneCountFor(55, -10), 0);
+}
+
 TEST(ParameterRules, TheMassScaleAndItsDisplay) {
     struct Case {
         int position;

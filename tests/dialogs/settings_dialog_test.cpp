@@ -153,6 +153,40 @@ TEST_F(ParameterDialogs, OpeningAfterEveryMoleculeLeftShowsOneAndOkPlacesAFreshG
     EXPECT_LE(Mol.X[0], Sim.ClientWidth) << "a molecule, not an exit time";
 }
 
+TEST_F(ParameterDialogs, AfterTheTubeEmptiedTheBoxSpeciesOneStaysWithinTheTotal) {
+    Sim.MoleculeCount = 0; // all left; the species-one count is still the 25 of the start
+    ASSERT_EQ(Sim.SpeciesOneCount, 25);
+    const WindowHandle dialog = OpenSettings();
+    EXPECT_EQ(Text(dialog, 26), "1");
+    EXPECT_EQ(GetScrollPos(GetDlgItem(dialog, 16), SB_CTL), 1000);
+    for (const int total : {2, 55}) {
+        Scroll(dialog, WM_HSCROLL, 10, SB_THUMBPOSITION, total);
+        EXPECT_EQ(Sim.SpeciesOneCount, total);
+        EXPECT_EQ(Text(dialog, 26), std::to_string(total));
+    }
+    Scroll(dialog, WM_HSCROLL, 16, SB_LINEUP); // the share moves down from the whole
+    EXPECT_EQ(Sim.SpeciesOneCount, 54);
+    testing::Click(dialog, IDOK);
+    Settle();
+    EXPECT_EQ(Sim.MoleculeCount, 55);
+    EXPECT_EQ(Sim.SpeciesOneCount, 54);
+}
+
+TEST_F(ParameterDialogs, CancelAfterEveryMoleculeLeftLeavesTheBoxEmpty) {
+    Sim.MoleculeCount = 0; // all 50 left through the tube; their exit times are kept
+    Mol.X[0] = 1234.0;
+    const WindowHandle dialog = OpenSettings();
+    EXPECT_EQ(Text(dialog, 20), "1");
+    Scroll(dialog, WM_HSCROLL, 10, SB_LINEDOWN);
+    testing::Click(dialog, IDCANCEL);
+    Settle();
+    EXPECT_EQ(Sim.ParametersOpen, 0);
+    EXPECT_EQ(Sim.MoleculeCount, 0) << "no exit time becomes a molecule";
+    EXPECT_EQ(Sim.ConfiguredCount, 50) << "the exit times still count";
+    EXPECT_EQ(Mol.X[0], 1234.0);
+    EXPECT_EQ(Sim.ReinitPending, 0);
+}
+
 TEST_F(ParameterDialogs, ASecondOpeningDoesNothingAndTheRunStaysStopped) {
     Command(command::Run);
     const WindowHandle dialog = OpenSettings();
@@ -167,6 +201,55 @@ TEST_F(ParameterDialogs, ASecondOpeningDoesNothingAndTheRunStaysStopped) {
     Settle();
 }
 
+TEST_F(ParameterDialogs, TheGasStandsStillWhileTheDialogIsOpenWhateverStartedIt) {
+    struct Case {
+        const char* how;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"Step N ticks",
+         [] {
+             testing::ScriptModalDialog({[](WindowHandle d) {
+                 SetDlgItemText(d, 99, "500");
+                 testing::Click(d, IDOK);
+             }});
+             Command(command::StepN);
+         }},
+        {"Run", [] { Command(command::Run); }},
+        {"Step One tick during a run",
+         [] {
+             Command(command::Run);
+             Command(command::StepOne);
+         }},
+    };
+    for (const Case& c : cases) {
+        c.start();
+        ASSERT_TRUE(Sim.Running != 0 || Sim.StepsLeft != 0) << c.how;
+        const WindowHandle dialog = OpenSettings();
+        ASSERT_EQ(Sim.StepsLeft, 0) << c.how;
+        ASSERT_EQ(Sim.Running, 0) << c.how;
+        EXPECT_EQ(MenuText(command::Run), "&Run") << c.how;
+
+        // One click on the left arrow of Total Molecules, then the loop runs on.
+        testing::ClearMessageBoxLog();
+        const int molecules = Sim.MoleculeCount;
+        ASSERT_TRUE(testing::PressScrollBar(dialog, 10, testing::ScrollPart::LineUp));
+        Settle();
+        ASSERT_EQ(Sim.MoleculeCount, molecules - 1) << c.how;
+        const std::int32_t time = Sim.Time;
+        EXPECT_EQ(RunPasses(50), 0) << c.how;
+        for (const int refused : {command::Run, command::StepOne, command::StepN})
+            Command(refused);
+        EXPECT_EQ(RunPasses(50), 0) << c.how;
+        EXPECT_EQ(Sim.Time, time) << c.how;
+        EXPECT_EQ(testing::BeepCount(), 3) << c.how << ": Run and both steps are refused";
+        EXPECT_TRUE(testing::MessageBoxesShown().empty()) << c.how << ": " << LastBoxText();
+        testing::Click(dialog, IDCANCEL);
+        Settle();
+        testing::StopScriptingDialogs();
+    }
+}
+
 TEST_F(ParameterDialogs, TheKeyboardWorksInTheParametersDialogThroughTheLoop) {
     const WindowHandle dialog = OpenSettings();
     testing::PressKeys(dialog, "Alt+G"); // the gravity label's mnemonic: focus to its bar
@@ -179,6 +262,91 @@ TEST_F(ParameterDialogs, TheKeyboardWorksInTheParametersDialogThroughTheLoop) {
     DrainThroughLoop();
     EXPECT_EQ(Sim.ParametersOpen, 0) << "Escape cancels";
     EXPECT_EQ(Sim.GravitySetting, 0);
+}
+
+TEST_F(ParameterDialogs, TheFocusedScrollBarShowsItHasTheFocus) {
+    struct Case {
+        int command;
+        int bar, other;              // two scroll bars
+        const char *toBar, *toOther; // the mnemonics that move the focus to them
+    };
+    const Case cases[] = {{command::Parameters, 15, 16, "Alt+G", "Alt+S"},
+                          {command::InitialSpeeds, 203, 207, "Alt+3", "Alt+7"}};
+    for (const Case& c : cases) {
+        Command(c.command);
+        const WindowHandle dialog =
+            c.command == command::Parameters ? ParametersWindow : SpeedDialogWindow;
+        ASSERT_TRUE(dialog);
+        testing::PressKeys(dialog, c.toOther);
+        DrainThroughLoop();
+        ASSERT_EQ(testing::DialogFocus(dialog), GetDlgItem(dialog, c.other));
+        const testing::WindowImage without = testing::GrabControl(dialog, c.bar);
+        testing::PressKeys(dialog, c.toBar);
+        DrainThroughLoop();
+        ASSERT_EQ(testing::DialogFocus(dialog), GetDlgItem(dialog, c.bar));
+        const testing::WindowImage with = testing::GrabControl(dialog, c.bar);
+        ASSERT_EQ(with.width, without.width);
+        EXPECT_NE(with.pixels, without.pixels) << c.bar << " looks the same with the focus";
+        testing::PressKeys(dialog, c.toOther);
+        DrainThroughLoop();
+        EXPECT_EQ(testing::GrabControl(dialog, c.bar).pixels, without.pixels)
+            << c.bar << " still looks focused";
+        testing::PressKeys(dialog, "Escape");
+        DrainThroughLoop();
+    }
+}
+
+TEST_F(ParameterDialogs, ARefusalFlashesTheWindowThatRefused) {
+    const WindowHandle parameters = OpenSettings();
+    Command(command::InitialSpeeds);
+    const WindowHandle speeds = SpeedDialogWindow;
+    Sim.TwoSpecies = 0; // so that the speed dialog refuses its "Two"
+    testing::ProcessToolkitEvents(50);
+    struct Case {
+        const char* refusal;
+        WindowHandle refusing, other;
+        Point inside, outside; // in and out of the part that flashes
+        std::function<void()> refuse;
+    };
+    const Rect box = GetClientRect(speeds);
+    const Case cases[] = {
+        // The main window's menu bar flashes: a command it refuses.
+        {"Run while the parameters are open",
+         MainWindow,
+         speeds,
+         {3, 3},
+         {250, 150},
+         [] { Command(command::Run); }},
+        // A dialog without a menu bar flashes along its edges.
+        {"Two with one species",
+         speeds,
+         MainWindow,
+         {1, box.bottom / 2},
+         {box.right / 2, box.bottom / 2},
+         [speeds] {
+             testing::Click(speeds, 10);
+             Settle();
+         }},
+    };
+    for (const Case& c : cases) {
+        const testing::WindowImage before = testing::GrabWindow(c.refusing);
+        const int beeps = testing::BeepCount();
+        c.refuse();
+        ASSERT_EQ(testing::BeepCount(), beeps + 1) << c.refusal;
+        EXPECT_TRUE(testing::Flashing(c.refusing)) << c.refusal;
+        EXPECT_FALSE(testing::Flashing(c.other)) << c.refusal;
+        const testing::WindowImage during = testing::GrabWindow(c.refusing);
+        const auto [x, y] = c.inside;
+        EXPECT_EQ(during.At(x, y), ~before.At(x, y) & 0xFFFFFFu) << c.refusal << ": inverted";
+        EXPECT_EQ(during.At(c.outside.x, c.outside.y), before.At(c.outside.x, c.outside.y))
+            << c.refusal;
+        for (int wait = 0; wait < 100 && testing::Flashing(c.refusing); ++wait)
+            testing::ProcessToolkitEvents(10);
+        EXPECT_FALSE(testing::Flashing(c.refusing)) << c.refusal << ": the flash ends";
+        EXPECT_EQ(testing::GrabWindow(c.refusing).At(x, y), before.At(x, y)) << c.refusal;
+    }
+    testing::Click(parameters, IDCANCEL);
+    Settle();
 }
 
 class SpeedDialog : public ParameterDialogs {

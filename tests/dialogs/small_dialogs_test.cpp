@@ -147,6 +147,57 @@ TEST_F(SmallDialogs, StepNRunsTheCountAndOffersItNextTime) {
     EXPECT_EQ(Sim.StepsLeft, 0) << "Cancel drops the request";
 }
 
+TEST_F(SmallDialogs, AStepRequestEndedEarlyPutsBackTheRunText) {
+    struct Case {
+        const char* how;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"Step N cancelled", [] { WithDialog(command::StepN, {Press(IDCANCEL)}); }},
+        {"Step N with 0",
+         [] {
+             WithDialog(command::StepN, {Steps({Set(99, "0"), Press(IDOK)})});
+         }},
+        {"a refused resize",
+         [] {
+             SendMessage(MainWindow, WM_SIZE, SIZE_RESTORED, MakeLParam(4, 4));
+             Settle();
+         }},
+    };
+    for (const Case& c : cases) {
+        WithDialog(command::StepN, {Steps({Set(99, "500"), Press(IDOK)})});
+        ASSERT_EQ(Sim.StepsLeft, 500) << c.how;
+        ASSERT_EQ(MenuText(command::Run), "&Stop") << c.how;
+        c.end();
+        EXPECT_EQ(Sim.StepsLeft, 0) << c.how;
+        EXPECT_EQ(Sim.Running, 0) << c.how;
+        EXPECT_EQ(MenuText(command::Run), "&Run") << c.how;
+    }
+    // The item then does what it says.
+    Command(command::Run);
+    EXPECT_EQ(Sim.Running, 1);
+    EXPECT_EQ(MenuText(command::Run), "&Stop");
+}
+
+TEST_F(SmallDialogs, ARunGoingOnUnderAStepStillReadsStop) {
+    Command(command::Run);
+    Command(command::StepOne); // one tick asked for while the gas runs
+    int exitCode = 0;
+    Pacer.SetPace(PaceCount - 1);
+    ASSERT_EQ(RunLoopPass(exitCode), LoopPass::Tick);
+    EXPECT_EQ(Sim.StepsLeft, 0);
+    EXPECT_EQ(Sim.Running, 1);
+    EXPECT_EQ(MenuText(command::Run), "&Stop") << "the last tick of the step ends no run";
+
+    Command(command::StepOne);
+    Command(command::Run); // cancels the step; the run goes on
+    EXPECT_EQ(Sim.Running, 1);
+    EXPECT_EQ(MenuText(command::Run), "&Stop");
+    Command(command::Run);
+    EXPECT_EQ(Sim.Running, 0);
+    EXPECT_EQ(MenuText(command::Run), "&Run");
+}
+
 TEST_F(SmallDialogs, TheWorkDirectoryIsWrittenToItsFile) {
     WithDialog(command::WorkDirectory, {Steps({Set(200, "/home/class/gases"), Press(201)})});
     EXPECT_EQ(WorkDirText(WorkDir), "/home/class/gases");

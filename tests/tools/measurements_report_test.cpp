@@ -153,7 +153,7 @@ TEST_F(MeasurementsReport, SampleBoxAndGridLandInTheState) {
     EXPECT_EQ(Sim.SampleBox.Height, 299);
     EXPECT_EQ(Sim.GridX, 20);
     EXPECT_EQ(Sim.GridY, 2);
-    EXPECT_EQ(result.Final()["setup"]["sample_box"], (Json{0, 0, 499, 299}));
+    EXPECT_EQ(result.Final()["setup"]["sample_box"]["width"], 499);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <unistd.h>
 
 namespace velmox::test {
 namespace {
@@ -16,7 +18,9 @@ std::string FileText(const std::string& path) {
 }
 
 TEST_F(Reproducibility, SameOptionsAndSeedGiveTheSameBytes) {
-    const std::string dump = testing::TempDir() + "velmox_cli_repeat.csv";
+    // A name of this process's own: build trees of other checkouts may run the same test.
+    const std::string dump =
+        testing::TempDir() + "velmox_cli_repeat_" + std::to_string(getpid()) + ".csv";
     const std::vector<std::vector<std::string>> setups = {
         {"--molecules", "200", "--mass-two", "3", "--every", "100"},
         {"--tube", "--mfp", "--tag", "5"},

@@ -90,14 +90,14 @@ TEST_F(HeadlessRun, NegativeSquareRootsAreCountedWithoutStopping) {
 
 TEST_F(HeadlessRun, SetUpResetsFromTheHostClock) {
     cli::RunOptions options;
-    cli::ApplySetup(options);
+    cli::ApplySetup(options, host);
     const double x = Mol.X[10];
     cli::HeadlessHost other(1'000'000'001);
     SetHost(&other);
-    cli::ApplySetup(options);
+    cli::ApplySetup(options, other);
     EXPECT_NE(Mol.X[10], x);
     SetHost(&host);
-    cli::ApplySetup(options);
+    cli::ApplySetup(options, host);
     EXPECT_EQ(Mol.X[10], x);
 }
 

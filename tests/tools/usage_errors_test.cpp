@@ -77,12 +77,29 @@ TEST_F(UsageErrors, EachWrongOptionIsNamedWithItsRangeAndValue) {
         {{"--ticks", "10", "stray"}, {"\"stray\""}},
         {{"--ticks", "10", "--molecules", "1\n2"}, {"--molecules", "\"1?2\""}},
         {{"--ticks", "10", "--dump", std::string(500, 'a')}, {"--dump", "aaa...\""}},
-        {{"--ticks", "10", "--sample-box", "0,0,500,10"}, {"--sample-box", "499", "\"0,0,500"}},
-        {{"--ticks", "10", "--sample-box", "5,290,10,10"}, {"--sample-box", "299", "\"5,290"}},
-        {{"--ticks", "10", "--box", "200x100", "--sample-box", "150,0,50,5"},
-         {"--sample-box", "199", "\"150,0,50,5\""}},
+        {{"--ticks", "10", "--sample-box", "0,0,499,299"}, {}}, // the largest box: accepted
+        {{"--ticks", "10", "--sample-box", "0,0,500,10"},
+         {"--sample-box", "500x300", "L + W at most 499", "\"0,0,500,10\""}},
+        {{"--ticks", "10", "--sample-box", "10,290,5,10"}, {"T + H at most 299", "\"10,290"}},
+        {{"--ticks", "10", "--box", "100x80", "--sample-box", "50,0,50,0"},
+         {"100x80", "L + W at most 99"}},
         {{"--ticks", "10", "--sample-box", "-1,0,5,5"}, {"--sample-box", "\"-1,0,5,5\""}},
-        {{"--ticks", "10", "--sample-box", "1,2,3"}, {"--sample-box", "L,T,W,H", "\"1,2,3\""}},
+        {{"--ticks", "10", "--sample-box", "1,1,5,-5"}, {"--sample-box", "\"1,1,5,-5\""}},
+        {{"--ticks", "10", "--sample-box", "1,2,3"}, {"--sample-box", "L,T,W,H"}},
+        {{"--ticks", "10", "--sample-box", "1,2,3,x"}, {"--sample-box", "\"1,2,3,x\""}},
+        {{"--ticks", "10", "--export", "mfp"}, {"--export", "KIND=FILE", "exit-times", "\"mfp\""}},
+        {{"--ticks", "10", "--export", "exit-times="}, {"--export", "\"exit-times=\""}},
+        {{"--ticks", "10", "--export", "histogram=h.txt"}, {"--export", "\"histogram=h.txt\""}},
+        {{"--ticks", "10", "--export", "mfp=m.txt"}, {"--export", "needs --mfp", "\"mfp=m.txt\""}},
+        {{"--ticks", "10", "--export", "history=h.txt"}, {"needs --tag"}},
+        {{"--ticks", "10", "--export", "samplebox=s.txt"}, {"needs --sample-box"}},
+        {{"--ticks", "10", "--export", "full-dump=f.txt"}, {"needs --sample-box"}},
+        {{"--ticks", "10", "--export", "exit-times=x.txt", "--export", "exit-times=x.txt"},
+         {"--export", "\"x.txt\"", "twice"}},
+        {{"--ticks", "10", "--dump", "x.txt", "--export", "exit-times=x.txt"}, {"twice"}},
+        {{"--ticks", "10", "--export", "exit-times=a.txt", "exit-times=b.txt"},
+         {"\"exit-times=b.txt\""}},
+        {{"--ticks", "10", "--export-format", "SYLK"}, {"--export-format", "text, sylk or csv"}},
         {{"--ticks", "10", "--grid", "1,10"}, {"--grid", "2 to 20", "\"1,10\""}},
         {{"--ticks", "10", "--grid", "10,21"}, {"--grid", "2 to 20", "\"10,21\""}},
         {{"--ticks", "10", "--grid", "10"}, {"--grid", "X,Y", "\"10\""}},
@@ -105,6 +122,10 @@ TEST_F(UsageErrors, EachWrongOptionIsNamedWithItsRangeAndValue) {
             shown += a + " ";
         SCOPED_TRACE(shown);
         const CliResult result = Run(c.args);
+        if (c.mentioned.empty()) {
+            EXPECT_EQ(result.status, 0) << result.err;
+            continue;
+        }
         EXPECT_EQ(result.status, cli::ExitUsage);
         EXPECT_EQ(result.out, "");
         ASSERT_FALSE(result.err.empty());
@@ -169,6 +190,8 @@ TEST_F(UsageErrors, HelpAndVersionSucceedOnStdout) {
                                "--grid",
                                "--running-mean",
                                "--histogram",
+                               "--export KIND=FILE",
+                               "--export-format",
                                "Exit status"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 

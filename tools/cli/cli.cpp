@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "export_files.h"
 #include "headless_host.h"
 #include "option_values.h"
 #include "report.h"
@@ -17,6 +18,7 @@
 #include <ctime>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 namespace velmox::cli {
 
@@ -92,6 +94,16 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         }
     }
 
+    std::vector<std::ofstream> exportFiles;
+    for (const ExportRequest& request : options.exports) {
+        exportFiles.emplace_back(request.file, std::ios::out | std::ios::binary | std::ios::trunc);
+        if (!exportFiles.back()) {
+            err << "velmox-cli: --export: cannot create " << Quoted(request.file) << ": "
+                << std::strerror(errno) << '\n';
+            return ExitUsage;
+        }
+    }
+
     // The clock is read once: both resets of the set-up, and any repetition with --seed,
     // then seed alike.
     const std::int64_t seed = options.seed                  ? *options.seed
@@ -99,7 +111,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
                                                             : 0;
     HeadlessHost host(seed);
     const HostInstallation installation(host);
-    ApplySetup(options);
+    ApplySetup(options, host);
     const Json setup = DescribeSetup();
 
     const bool progressWanted = environment.stderrIsTerminal && !options.quiet &&
@@ -143,6 +155,16 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         dump.close();
         if (!dump) {
             err << "velmox-cli: --dump: writing " << Quoted(options.dump) << " failed\n";
+            return ExitRunFailed;
+        }
+    }
+    for (std::size_t k = 0; k < options.exports.size(); ++k) {
+        const ExportRequest& request = options.exports[k];
+        const std::string bytes = ExportFileBytes(request.kind, options.exportFormat);
+        exportFiles[k].write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        exportFiles[k].close();
+        if (!exportFiles[k]) {
+            err << "velmox-cli: --export: writing " << Quoted(request.file) << " failed\n";
             return ExitRunFailed;
         }
     }

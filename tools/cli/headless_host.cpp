@@ -1,6 +1,6 @@
 #include "headless_host.h"
 
-#include "core/sim_state.h"
+#include "core/commands/state_commands.h"
 
 #include <algorithm>
 
@@ -8,13 +8,27 @@ namespace velmox::cli {
 
 void HeadlessHost::PostCommand(Window target, int command) {
     if (target != Window::Main) return;
-    if (command == CommandParameters) noMoleculesLeft_ = true;
-    if (command == CommandQuit) quitRequested_ = true;
+    if (command == CommandParameters) {
+        noMoleculesLeft_ = true;
+    } else if (command == CommandQuit) {
+        quitRequested_ = true;
+    } else if (postedCount_ < posted_.size()) {
+        posted_[(postedFirst_ + postedCount_) % posted_.size()] = command;
+        ++postedCount_;
+    }
 }
 
 void HeadlessHost::SendCommand(Window target, int command) {
-    if (target == Window::Main && command == CommandTwoSpecies)
-        Sim.TwoSpecies = Sim.TwoSpecies != 0 ? 0 : 1;
+    if (target == Window::Main) ApplyStateCommand(command);
+}
+
+void HeadlessHost::RunPosted() {
+    while (postedCount_ > 0) {
+        const int command = posted_[postedFirst_];
+        postedFirst_ = (postedFirst_ + 1) % posted_.size();
+        --postedCount_;
+        ApplyStateCommand(command);
+    }
 }
 
 BoxAnswer HeadlessHost::ShowMessageBox(Window owner, std::string_view text,

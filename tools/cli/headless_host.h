@@ -1,11 +1,12 @@
 // The core's host for a run without a window: it draws nothing, answers every message
-// box at once, reads a fixed clock, and does what the main window would do with the
-// few commands the core sends or posts during a run.
+// box at once, reads a fixed clock, and carries out the main window's commands as
+// their state effects, the sent ones at once and the posted ones when asked to.
 #pragma once
 
 #include "core/host.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -17,11 +18,14 @@ class HeadlessHost final : public Host {
     explicit HeadlessHost(std::int64_t seconds) : seconds_(seconds) {}
 
     // Command 3 (no molecule left) and command 1 (quit after a fatal error) stop the
-    // run; other posted messages are for viewers that do not exist here.
+    // run; other commands to the main window wait for RunPosted. Messages to viewers
+    // are dropped: there are none here.
     void PostCommand(Window target, int command) override;
-    // Command 9 toggles Two Species, as the main window does when the tube is used
-    // with two species.
+    // A command to the main window takes effect at once (command 9, sent when the tube
+    // is used with two species, switches Two Species off).
     void SendCommand(Window target, int command) override;
+    // Carries out the commands posted so far, and those they post, in order.
+    void RunPosted();
     void PostPaint(Window) override {}
     void SendPaint(Window) override {}
     void SetMenuItemText(int, std::string_view) override {}
@@ -41,6 +45,10 @@ class HeadlessHost final : public Host {
 
   private:
     std::int64_t seconds_;
+    // Posted commands not yet carried out; a fixed ring, so posting never allocates.
+    std::array<int, 64> posted_{};
+    std::size_t postedFirst_ = 0;
+    std::size_t postedCount_ = 0;
     bool noMoleculesLeft_ = false;
     bool quitRequested_ = false;
     int squareRootWarnings_ = 0;

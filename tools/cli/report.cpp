@@ -197,8 +197,10 @@ Json DescribeSetup() {
     setup["tag_one"] = Sim.TagOne != 0;
     setup["tagged_molecule"] = Sim.TaggedMolecule;
     if (Sim.SampleBoxDefined != 0)
-        setup["sample_box"] = {Sim.SampleBox.Left, Sim.SampleBox.Top, Sim.SampleBox.Width,
-                               Sim.SampleBox.Height};
+        setup["sample_box"] = {{"left", Sim.SampleBox.Left},
+                               {"top", Sim.SampleBox.Top},
+                               {"width", Sim.SampleBox.Width},
+                               {"height", Sim.SampleBox.Height}};
     else
         setup["sample_box"] = nullptr;
     setup["grid"] = {Sim.GridX, Sim.GridY};

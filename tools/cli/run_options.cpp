@@ -23,14 +23,13 @@ the box (as the window's first size), the Simulation Parameters (--molecules,
 --species-one, --radius, --radius-two, --mass-two, --gravity), --one-species,
 --max-speed, the initial speed tables, --hole and --wall-x (as sizing the hole with
 the mouse), --wall, --tube, --recirculate, --free-wall, --randomising-walls, --flow,
---no-collisions, --mfp, --tag; then the gas is reset, --sample-box, --grid and
---running-mean are set (as the mouse, the Grid size dialog and the Pressure
-dialog's length box set them) and the gas is run. So --tube brings the
-wall; --flow removes the wall, the hole and the tube; --hole, --wall-x and
---free-wall act only with the wall, --recirculate only with the tube. With --tube
-and two species the gas starts as two species (species one in the left half of the
-left chamber, species two in its right half) and the first tick switches two species
-off; add --one-species for one species over the whole left chamber.
+--no-collisions, --mfp, --tag, --sample-box; then the gas is reset, --grid and
+--running-mean are set (as the Grid size dialog and the Pressure dialog's length box
+set them) and the gas is run. So --tube brings the wall; --flow removes the wall, the hole and the tube; --hole,
+--wall-x and --free-wall act only with the wall, --recirculate only with the tube.
+With --tube and two species the gas starts as two species (species one in the left
+half of the left chamber, species two in its right half) and the first tick switches
+two species off; add --one-species for one species over the whole left chamber.
 
 Output: one JSON object on stdout when the run ends; with --every K also one after
 every K ticks before it (JSON Lines, one object per line). Every object holds the
@@ -40,6 +39,13 @@ computed with Hold X and Hold Y off. --seed S repeats a run bit
 for bit; only the low 16 bits of S matter, and the seed used is in every object.
 If every molecule leaves through the tube the run stops there ("status":
 "no_molecules_left").
+
+Exports: after the run, each --export KIND=FILE writes what the Data menu's command
+copies to the clipboard: mfp (MFP Data), history (Tagged History), samplebox (Sample
+box / Count Molecules), full-dump (Sample box / Full Dump), exit-times (Exit times).
+With --export-format text or sylk a file holds the very bytes the window program puts
+on the clipboard for the same set-up and seed (plain text with CR LF line ends, the
+exit times with CR alone); csv gives a header row and one line per record.
 
 Exit status: 0 the run is done, 1 the simulation or the output failed, 2 wrong
 command line.
@@ -54,7 +60,7 @@ constexpr const char* Description =
 struct RawOptions {
     std::map<std::string, std::string> values;
     std::map<std::string, bool> flags;
-    std::map<std::string, std::vector<std::string>> lists; // repeatable options
+    std::map<std::string, std::vector<std::string>> lists; // options that may be repeated
 
     const std::string* Value(const std::string& name) const {
         const auto it = values.find(name);
@@ -72,13 +78,20 @@ struct OptionText {
     const char* typeName; // empty for a flag
     const char* help;
     const char* expects = ""; // the values accepted, for messages
-    bool repeatable = false;  // may be given more than once; each gives one value
+    bool repeatable = false;
 };
 
 constexpr const char* RunGroup = "The run";
 constexpr const char* GasGroup = "The gas";
 constexpr const char* BoundaryGroup = "Boundaries and switches";
-constexpr const char* MeasureGroup = "Measurements";
+constexpr const char* MeasurementGroup = "Measurements";
+
+constexpr const char* HistogramExpectation =
+    "KIND[:SPECIES[:box]] with KIND speed, vx, vy, energy, x, y or grid and SPECIES one, "
+    "two or both";
+
+constexpr const char* ExportExpectation =
+    "KIND=FILE with KIND one of mfp, history, samplebox, exit-times, full-dump";
 
 constexpr OptionText Options[] = {
     {RunGroup, "--ticks", "N", "ticks to run, 0 to 2147483647 (required)",
@@ -92,6 +105,15 @@ constexpr OptionText Options[] = {
     {RunGroup, "--dump", "FILE",
      "after the run, write the live molecules to FILE as CSV: index,species,x,y,vx,vy",
      "a file name"},
+    {RunGroup, "--export", "KIND=FILE",
+     "after the run, write an export of the Data menu to FILE; KIND is mfp (needs --mfp), "
+     "history (needs --tag), samplebox or full-dump (need --sample-box) or exit-times; may "
+     "be given more than once",
+     ExportExpectation, true},
+    {RunGroup, "--export-format", "FORM",
+     "the form of every --export file: text (the default) or sylk, the bytes the window "
+     "program puts on the clipboard, or csv, with a header row",
+     "text, sylk or csv"},
     {RunGroup, "--quiet", "", "no progress bar and no notes on stderr (errors are still shown)"},
 
     {GasGroup, "--box", "WxH",
@@ -153,24 +175,22 @@ constexpr OptionText Options[] = {
      "tag molecule I, 0 to --molecules less 1, and report its free paths",
      "a whole number from 0 to the --molecules count less 1"},
 
-    {MeasureGroup, "--sample-box", "L,T,W,H",
-     "the sample box as the mouse sets it: left, top, width and height in pixels, inside "
-     "the box (left + width below the box width, top + height below its height)",
-     "L,T,W,H: whole numbers with the box inside the gas's box"},
-    {MeasureGroup, "--grid", "X,Y",
+    {MeasurementGroup, "--sample-box", "L,T,W,H",
+     "the sample box as the mouse sets it: upper-left corner L,T, width W and height H in "
+     "pixels, inside the box (L + W below the box width, T + H below its height)",
+     "L,T,W,H inside the box"},
+    {MeasurementGroup, "--grid", "X,Y",
      "columns and rows of the display grid over which the x, y and grid histograms "
      "count, each 2 to 20 (default 10,10)",
      "X,Y with each a whole number from 2 to 20"},
-    {MeasureGroup, "--running-mean", "N",
+    {MeasurementGroup, "--running-mean", "N",
      "length of the running mean of the wall pressures, 2 to 100 ticks (default 20)",
      "a whole number from 2 to 100"},
-    {MeasureGroup, "--histogram", "KIND[:SPECIES[:box]]",
+    {MeasurementGroup, "--histogram", "KIND[:SPECIES[:box]]",
      "add a histogram to every report; KIND is speed, vx, vy, energy, x, y or grid, "
      "SPECIES one, two or both (default both); :box counts only the molecules inside "
-     "--sample-box (speed, vx, vy and energy); repeatable",
-     "KIND[:SPECIES[:box]] with KIND speed, vx, vy, energy, x, y or grid and SPECIES one, "
-     "two or both",
-     true},
+     "--sample-box (speed, vx, vy and energy); may be given more than once",
+     HistogramExpectation, true},
 };
 
 bool IsFlag(const OptionText& o) {
@@ -249,21 +269,20 @@ SpeedWeightTable ToWeights(const std::string& option, const std::string& text) {
     return table;
 }
 
-// The sample box as the mouse leaves it: a corner inside the box and extents that keep
-// the opposite corner inside too.
-SampleBoxRect ToSampleBox(const std::string& text, const RunOptions& o) {
-    const std::string expectation = "L,T,W,H with L and W from 0 and L + W to " +
-                                    std::to_string(o.width - 1) + ", T and H from 0 and T + H to " +
-                                    std::to_string(o.height - 1);
+SampleBoxRect ToSampleBox(const std::string& text, int width, int height) {
+    const std::string expectation =
+        "L,T,W,H in whole pixels inside the " + std::to_string(width) + "x" +
+        std::to_string(height) + " box: each at least 0, L + W at most " +
+        std::to_string(width - 1) + " and T + H at most " + std::to_string(height - 1);
     const std::vector<std::string_view> fields = SplitAt(text, ',');
     if (fields.size() != 4) RejectValue("--sample-box", expectation, text);
-    std::int64_t v[4] = {};
-    for (std::size_t k = 0; k < 4; ++k) {
+    std::array<std::int64_t, 4> v{};
+    for (std::size_t k = 0; k < v.size(); ++k) {
         const std::optional<std::int64_t> n = ToWholeNumber(fields[k]);
-        if (!n || *n < 0) RejectValue("--sample-box", expectation, text);
+        if (!n || *n < 0 || *n > MaxBoxSide) RejectValue("--sample-box", expectation, text);
         v[k] = *n;
     }
-    if (v[0] + v[2] > o.width - 1 || v[1] + v[3] > o.height - 1)
+    if (v[0] + v[2] > width - 1 || v[1] + v[3] > height - 1)
         RejectValue("--sample-box", expectation, text);
     return {static_cast<std::int16_t>(v[0]), static_cast<std::int16_t>(v[1]),
             static_cast<std::int16_t>(v[2]), static_cast<std::int16_t>(v[3])};
@@ -282,21 +301,20 @@ HistogramRequest ToHistogram(const std::string& text, bool haveSampleBox) {
         {"energy", HistogramKind::Energy}, {"x", HistogramKind::X},   {"y", HistogramKind::Y},
         {"grid", HistogramKind::Grid},
     };
-    const std::string expectation = ExpectationOf("--histogram");
     const std::vector<std::string_view> parts = SplitAt(text, ':');
-    if (parts.size() > 3) RejectValue("--histogram", expectation, text);
+    if (parts.size() > 3) RejectValue("--histogram", HistogramExpectation, text);
     HistogramRequest request;
     const auto kind = std::find_if(std::begin(Kinds), std::end(Kinds),
                                    [&](const auto& k) { return k.first == parts[0]; });
-    if (kind == std::end(Kinds)) RejectValue("--histogram", expectation, text);
+    if (kind == std::end(Kinds)) RejectValue("--histogram", HistogramExpectation, text);
     request.kind = kind->second;
     if (parts.size() >= 2) {
         const std::optional<int> code = SpeciesCodeOf(parts[1]);
-        if (!code) RejectValue("--histogram", expectation, text);
+        if (!code) RejectValue("--histogram", HistogramExpectation, text);
         request.species = *code;
     }
     if (parts.size() == 3) {
-        if (parts[2] != "box") RejectValue("--histogram", expectation, text);
+        if (parts[2] != "box") RejectValue("--histogram", HistogramExpectation, text);
         const bool valueKind =
             request.kind == HistogramKind::Speed || request.kind == HistogramKind::Vx ||
             request.kind == HistogramKind::Vy || request.kind == HistogramKind::Energy;
@@ -309,6 +327,59 @@ HistogramRequest ToHistogram(const std::string& text, bool haveSampleBox) {
         request.sampleBox = true;
     }
     return request;
+}
+
+struct ExportKindName {
+    const char* name;
+    ExportKind kind;
+};
+constexpr ExportKindName ExportKinds[] = {
+    {"mfp", ExportKind::Mfp},
+    {"history", ExportKind::History},
+    {"samplebox", ExportKind::SampleBox},
+    {"exit-times", ExportKind::ExitTimes},
+    {"full-dump", ExportKind::FullDump},
+};
+
+// The exports asked for, each of a kind the set-up can give, each to a file of its own.
+std::vector<ExportRequest> ToExports(const std::vector<std::string>& texts, const RunOptions& o) {
+    std::vector<ExportRequest> requests;
+    for (const std::string& text : texts) {
+        const std::size_t equals = text.find('=');
+        if (equals == std::string::npos || equals + 1 == text.size())
+            RejectValue("--export", ExportExpectation, text);
+        const std::string_view name = std::string_view(text).substr(0, equals);
+        const auto* known = std::find_if(std::begin(ExportKinds), std::end(ExportKinds),
+                                         [&](const ExportKindName& k) { return name == k.name; });
+        if (known == std::end(ExportKinds)) RejectValue("--export", ExportExpectation, text);
+        const auto need = [&](bool given, const char* option, const char* why) {
+            if (!given)
+                throw UsageError("--export: " + std::string(name) + " needs " + option + " (" +
+                                 why + "); got " + Quoted(text));
+        };
+        switch (known->kind) {
+        case ExportKind::Mfp:
+            need(o.mfp, "--mfp", "the data are gathered only with it");
+            break;
+        case ExportKind::History:
+            need(o.tag.has_value(), "--tag", "the history is of the tagged molecule");
+            break;
+        case ExportKind::SampleBox:
+        case ExportKind::FullDump:
+            need(o.sampleBox.has_value(), "--sample-box", "there is no sample box without it");
+            break;
+        case ExportKind::ExitTimes:
+            break;
+        }
+        ExportRequest request{known->kind, text.substr(equals + 1)};
+        const auto sameFile = [&](const ExportRequest& r) { return r.file == request.file; };
+        if (request.file == o.dump || std::any_of(requests.begin(), requests.end(), sameFile))
+            throw UsageError("--export: " + Quoted(request.file) +
+                             " would be written twice; give every export and --dump a file of "
+                             "its own");
+        requests.push_back(std::move(request));
+    }
+    return requests;
 }
 
 // Checks the values in the order their ranges depend on each other: the radii before
@@ -401,8 +472,9 @@ RunOptions Validate(const RawOptions& raw) {
     o.noCollisions = raw.Flag("--no-collisions");
     o.mfp = raw.Flag("--mfp");
     o.tag = small("--tag", 0, o.molecules - 1);
+    if (const std::string* box = raw.Value("--sample-box"))
+        o.sampleBox = ToSampleBox(*box, o.width, o.height);
 
-    if (const std::string* box = raw.Value("--sample-box")) o.sampleBox = ToSampleBox(*box, o);
     if (const std::string* grid = raw.Value("--grid")) {
         const std::vector<std::string_view> sides = SplitAt(*grid, ',');
         const std::string expectation = "X,Y with each " + WholeRange(MinGridCells, MaxGridCells);
@@ -418,6 +490,19 @@ RunOptions Validate(const RawOptions& raw) {
     if (const auto it = raw.lists.find("--histogram"); it != raw.lists.end())
         for (const std::string& text : it->second)
             o.histograms.push_back(ToHistogram(text, o.sampleBox.has_value()));
+
+    if (const auto it = raw.lists.find("--export"); it != raw.lists.end())
+        o.exports = ToExports(it->second, o);
+    if (const std::string* form = raw.Value("--export-format")) {
+        if (*form == "text")
+            o.exportFormat = ExportFileFormat::Text;
+        else if (*form == "sylk")
+            o.exportFormat = ExportFileFormat::Sylk;
+        else if (*form == "csv")
+            o.exportFormat = ExportFileFormat::Csv;
+        else
+            RejectValue("--export-format", "text, sylk or csv", *form);
+    }
     return o;
 }
 
@@ -438,7 +523,9 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
                 ? run->add_flag(o.name, raw.flags[o.name], Wrapped(o.help))->disable_flag_override()
             : o.repeatable ? run->add_option(o.name, raw.lists[o.name], Wrapped(o.help))
                                  ->type_name(o.typeName)
+                                 ->expected(1)
                                  ->allow_extra_args(false)
+                                 ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
                            : run->add_option(o.name, raw.values[o.name], Wrapped(o.help))
                                  ->type_name(o.typeName);
         option->group(o.group);
@@ -465,10 +552,11 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     }
 
     // Options that were not given are dropped, so Validate sees only what was typed.
-    for (const OptionText& o : Options) {
-        if (!IsFlag(o) && run->count(o.name) == 0) raw.values.erase(o.name);
-        if (o.repeatable && run->count(o.name) == 0) raw.lists.erase(o.name);
-    }
+    for (const OptionText& o : Options)
+        if (!IsFlag(o) && run->count(o.name) == 0) {
+            raw.values.erase(o.name);
+            raw.lists.erase(o.name);
+        }
     line.options = Validate(raw);
     return line;
 }

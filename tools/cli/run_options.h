@@ -30,14 +30,27 @@ struct HistogramRequest {
     bool sampleBox = false;
 };
 
+// What --export writes: the Data menu's exports, each to a file of its own.
+enum class ExportKind { Mfp, History, SampleBox, ExitTimes, FullDump };
+// The form of every export file: the plain text or the SYLK that the window program puts
+// on the clipboard, or CSV with a header row.
+enum class ExportFileFormat { Text, Sylk, Csv };
+
+struct ExportRequest {
+    ExportKind kind = ExportKind::Mfp;
+    std::string file;
+};
+
 // Everything `velmox-cli run` was given, already range-checked. Unset optional values
 // keep the program's own start-up values.
 struct RunOptions {
     // The run.
     std::int64_t ticks = 0;
-    std::optional<std::int64_t> seed; // calendar seconds; the real clock without it
-    std::int64_t every = 0;           // 0: only the final report
-    std::string dump;                 // CSV file of the molecules after the run, or empty
+    std::optional<std::int64_t> seed;   // calendar seconds; the real clock without it
+    std::int64_t every = 0;             // 0: only the final report
+    std::string dump;                   // CSV file of the molecules after the run, or empty
+    std::vector<ExportRequest> exports; // written after the run, in the order given
+    ExportFileFormat exportFormat = ExportFileFormat::Text;
     bool quiet = false;
 
     // The gas.
@@ -66,9 +79,9 @@ struct RunOptions {
     bool noCollisions = false;
     bool mfp = false;
     std::optional<int> tag;
+    std::optional<SampleBoxRect> sampleBox; // as the mouse sets it, inside the box
 
     // Measurements.
-    std::optional<SampleBoxRect> sampleBox;
     std::optional<std::array<int, 2>> grid; // GridX, GridY
     std::optional<int> runningMean;         // RunningMeanLength
     std::vector<HistogramRequest> histograms;

@@ -1,47 +1,128 @@
 #include "setup.h"
 
-#include "window_commands.h"
-
+#include "core/box_size.h"
+#include "core/commands/boundary_switches.h"
+#include "core/commands/command_ids.h"
+#include "core/commands/dialog_effects.h"
+#include "core/commands/mouse_effects.h"
+#include "core/regions.h"
 #include "core/reset.h"
-#include "core/scenarios.h"
 #include "core/sim_state.h"
+#include "dialogs/parameter_rules.h"
 #include "measure/pressure_readings.h"
 
 namespace velmox::cli {
 
-void ApplySetup(const RunOptions& options) {
+namespace {
+
+// Set Up / Sample Box, the box dragged and sized to the rectangle with the mouse, and the
+// right button: the box defined and shown.
+void SetSampleBox(const SampleBoxRect& box) {
+    Sim.SampleBoxShown = 1;
+    Sim.SampleBoxEditing = 1;
+    Sim.SampleBox = box;
+    EndSampleBoxEditing();
+}
+
+// The Grid size dialog closed with Ok: the display grid's columns and rows.
+void SetGridSize(int columns, int rows) {
+    Sim.GridX = static_cast<std::int16_t>(columns);
+    Sim.GridY = static_cast<std::int16_t>(rows);
+}
+
+// A menu command as the window program's main window gets it, then what it posted.
+void Command(HeadlessHost& host, int command) {
+    host.SendCommand(Window::Main, command);
+    host.RunPosted();
+}
+
+// The Simulation Parameters dialog: opened, its scroll bars moved to the values given
+// (unset ones keep theirs; moving the total keeps species one's share), closed with Ok.
+void ApplyParameters(const RunOptions& options) {
+    const std::int16_t molecules = Sim.MoleculeCount;
+    const std::int16_t speciesOne = Sim.SpeciesOneCount;
+    const std::int16_t radiusOne = Sim.InteractionRadiusOne;
+    const std::int16_t radiusTwo = Sim.InteractionRadiusTwo;
+
+    const int share = SpeciesOneShare(Sim.SpeciesOneCount, molecules);
+    Sim.MoleculeCount = static_cast<std::int16_t>(options.molecules);
+    Sim.SpeciesOneCount = static_cast<std::int16_t>(
+        options.speciesOne.value_or(SpeciesOneCountFor(options.molecules, share)));
+    if (options.radius)
+        Sim.InteractionRadiusOne = Sim.DrawnRadiusOne = static_cast<std::int16_t>(*options.radius);
+    if (options.radiusTwo)
+        Sim.InteractionRadiusTwo = Sim.DrawnRadiusTwo =
+            static_cast<std::int16_t>(*options.radiusTwo);
+    if (options.massTwo) Sim.SpeciesTwoMass = *options.massTwo;
+    if (options.gravity) Sim.GravitySetting = static_cast<std::int16_t>(*options.gravity);
+
+    if (Sim.MoleculeCount != molecules || Sim.SpeciesOneCount != speciesOne)
+        AcceptNewMoleculeCounts();
+    if (Sim.InteractionRadiusOne != radiusOne || Sim.InteractionRadiusTwo != radiusTwo)
+        BuildRegions();
+}
+
+// The Initial speed distribution dialog: opened, species one's table (or the one table
+// of a single species) set bar by bar, then species two's after its button, closed.
+void EditSpeedTables(const std::optional<SpeedWeightTable>& one,
+                     const std::optional<SpeedWeightTable>& two) {
+    OpenSpeedTables();
+    if (one)
+        for (int b = 0; b < SpeedBins; ++b)
+            SetSpeedWeight(b, (*one)[static_cast<std::size_t>(b)]);
+    if (two && Sim.TwoSpecies != 0) {
+        SelectSpeedTable(1);
+        for (int b = 0; b < SpeedBins; ++b)
+            SetSpeedWeight(b, (*two)[static_cast<std::size_t>(b)]);
+    }
+    CloseSpeedTables();
+}
+
+// A hole of the given height about the middle of the box. The mouse keeps the hole
+// symmetric to the pixel, so this states exactly what a drag can only come close to.
+void SetHoleHeight(int height) {
+    Sim.HoleTop = static_cast<std::int16_t>((Sim.ClientHeight - height) / 2);
+    Sim.HoleBottom = static_cast<std::int16_t>(Sim.HoleTop + height);
+}
+
+} // namespace
+
+void ApplySetup(const RunOptions& options, HeadlessHost& host) {
     ProgramStartState();
     SetBoxSize(options.width, options.height);
     ResetGas();
 
     ApplyParameters(options);
-    if (options.oneSpecies) SwitchTwoSpeciesOff();
+    if (options.oneSpecies) Command(host, command::TwoSpecies);
     if (options.maxSpeed) {
-        SwitchRescaleMaxSpeedOff();
+        Command(host, command::RescaleMaxSpeed);
         Sim.MaxSpeed = *options.maxSpeed;
     }
     if (options.speedWeights || options.speedWeightsTwo)
         EditSpeedTables(options.speedWeights, options.speedWeightsTwo);
 
-    if (options.hole) SizeHole(*options.hole);
-    if (options.wallX) PlaceWall(*options.wallX);
-    if (options.wall) SwitchHoleInWallOn();
-    if (options.tube) SwitchTubeOnHoleOn();
-    if (options.recirculate) SwitchRecirculateOn();
-    if (options.freeWall) SwitchFreeWallOn();
-    if (options.randomisingWalls) SwitchRandomisingWallsOn();
+    if (options.hole) SetHoleHeight(*options.hole);
+    if (options.wallX) PlaceWallAt(*options.wallX);
+    if (options.wall) Command(host, command::HoleInWall);
+    if (options.tube) Command(host, command::TubeOnHole);
+    if (options.recirculate) Command(host, command::Recirculate);
+    if (options.freeWall) Command(host, command::FreeWall);
+    if (options.randomisingWalls) Command(host, command::RandomisingWalls);
     if (options.flow) {
         SetFlowRates((*options.flow)[0], (*options.flow)[1]);
-        SwitchFlowBoundariesOn();
+        Command(host, command::FlowBoundaries);
     }
 
-    if (options.noCollisions) SwitchCollisionsOff();
-    if (options.mfp) SwitchMfpCalcsOn();
-    if (options.tag) TagMolecule(*options.tag);
+    if (options.noCollisions) Command(host, command::Collisions);
+    if (options.mfp) Command(host, command::MfpCalcs);
+    if (options.tag) {
+        Command(host, command::TagOne);
+        PickTaggedMolecule(*options.tag);
+    }
+    if (options.sampleBox) SetSampleBox(*options.sampleBox);
 
     ResetGas();
 
-    if (options.sampleBox) DefineSampleBox(*options.sampleBox);
     if (options.grid) SetGridSize((*options.grid)[0], (*options.grid)[1]);
     if (options.runningMean) SetRunningMeanLength(*options.runningMean);
 }

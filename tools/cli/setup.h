@@ -1,6 +1,7 @@
 // Putting the gas a command line asks for into the program-wide state.
 #pragma once
 
+#include "headless_host.h"
 #include "run_options.h"
 
 namespace velmox::cli {
@@ -8,7 +9,8 @@ namespace velmox::cli {
 // Starts from the program's start state, gives the box its size as the window's first
 // size does (placing a first gas), applies the options in the order the window program's
 // commands would be used (so that dependent switches follow each other as they do there)
-// and resets the gas. The reset seeds from the current host's clock.
-void ApplySetup(const RunOptions& options);
+// and resets the gas. The reset seeds from the host's clock; the host must be installed
+// and carries out the commands that the set-up sends and posts.
+void ApplySetup(const RunOptions& options, HeadlessHost& host);
 
 } // namespace velmox::cli

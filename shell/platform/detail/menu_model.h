@@ -17,6 +17,7 @@ struct MenuItemModel {
     bool checked = false;
     bool grayed = false;
     bool separator = false;
+    std::string shortcut; // the keys that choose it, as "Ctrl+R"; empty for none
     std::unique_ptr<MenuObject> popup;
     QAction* action = nullptr; // the toolkit's item while the menu is on a window
 };

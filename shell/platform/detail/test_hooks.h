@@ -1,4 +1,5 @@
-// What the test support feeds into the layer: scripted message box answers.
+// What the test support feeds into the layer (scripted message box answers) and reads
+// back from it.
 #pragma once
 
 #include <optional>
@@ -22,5 +23,9 @@ struct BoxRecord {
 };
 void RecordBox(BoxRecord record);
 void RecordBeep();
+
+// The text of the block the clipboard holds under CF_TEXT or CF_SYLK, as it was handed
+// over (up to its first zero byte, line ends unchanged); nothing when it holds none.
+std::optional<std::string> HandedClipboardText(unsigned format);
 
 } // namespace velmox::platform::detail

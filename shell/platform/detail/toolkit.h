@@ -17,6 +17,9 @@ void PumpToolkit(bool wait);
 // given number of milliseconds has passed.
 void PumpToolkitFor(int milliseconds);
 
+// The window whose procedure runs now (the innermost of nested sends), or none.
+WindowHandle CurrentReceiver();
+
 // Removes every queued message addressed to the window.
 void DropMessagesFor(WindowHandle window);
 // The modal loop with a hook called when the queue is empty: it returns true when it

@@ -1,5 +1,6 @@
 #include "shell/platform/clipboard.h"
 
+#include "shell/platform/detail/test_hooks.h"
 #include "shell/platform/detail/toolkit.h"
 
 #include <QClipboard>
@@ -25,6 +26,10 @@ struct ClipboardSession {
 };
 
 ClipboardSession Session;
+
+// The texts of the blocks the desktop's clipboard holds from this program, for the tests.
+std::optional<std::string> HandedText;
+std::optional<std::string> HandedSylk;
 
 // The text of a block, up to its first zero byte.
 std::string TextOf(const std::vector<char>& block) {
@@ -85,6 +90,10 @@ bool CloseClipboard() {
     Session = {};
     detail::EnsureToolkit();
     QClipboard* clipboard = QGuiApplication::clipboard();
+    if (done.emptied || done.text || done.sylk) {
+        HandedText = done.text;
+        HandedSylk = done.sylk;
+    }
     if (!done.text && !done.sylk) {
         if (done.emptied) clipboard->clear();
         return true;
@@ -97,5 +106,15 @@ bool CloseClipboard() {
     clipboard->setMimeData(data);
     return true;
 }
+
+namespace detail {
+
+std::optional<std::string> HandedClipboardText(unsigned format) {
+    if (format == CF_TEXT) return HandedText;
+    if (format == CF_SYLK) return HandedSylk;
+    return std::nullopt;
+}
+
+} // namespace detail
 
 } // namespace velmox::platform

@@ -113,12 +113,18 @@ WindowHandle BuildDialog(const DialogTemplate& dialogTemplate, WindowHandle owne
     InstallDialogKeyFilter();
     const QFont font = DialogFontOf(dialogTemplate);
     const DialogUnits units(MeasureBaseUnits(font));
-    const QSize size(units.ToPixelsX(dialogTemplate.rect.width),
-                     units.ToPixelsY(dialogTemplate.rect.height));
-    const QPoint at = DialogScreenPosition(dialogTemplate, units, owner, size);
     std::uint32_t style = WS_POPUP;
     if (dialogTemplate.Has(DialogStyle::Caption)) style |= WS_CAPTION;
     if (dialogTemplate.Has(DialogStyle::SystemMenu)) style |= WS_SYSMENU;
+    if (dialogTemplate.Has(DialogStyle::DialogFrame) || dialogTemplate.Has(DialogStyle::ModalFrame))
+        style |= WS_DLGFRAME;
+    // The client area has the template's size; a frame the layer draws comes around it.
+    const int frameWidth = (style & WS_DLGFRAME) != 0 && (style & WS_CAPTION) == 0
+                               ? GetSystemMetrics(SM_CXDLGFRAME)
+                               : 0;
+    const QSize size(units.ToPixelsX(dialogTemplate.rect.width) + 2 * frameWidth,
+                     units.ToPixelsY(dialogTemplate.rect.height) + 2 * frameWidth);
+    const QPoint at = DialogScreenPosition(dialogTemplate, units, owner, size);
     const WindowHandle handle = CreateWindow(DialogClass, dialogTemplate.caption, style, at.x(),
                                              at.y(), size.width(), size.height(), owner);
     FrameWidget* frame = FrameOf(handle);

@@ -1,5 +1,6 @@
 #include "shell/platform/dialog_testing.h"
 
+#include "shell/platform/detail/test_hooks.h"
 #include "shell/platform/detail/toolkit.h"
 #include "shell/platform/dialog.h"
 #include "shell/platform/qt/control.h"
@@ -203,6 +204,14 @@ WindowHandle ClickAt(WindowHandle dialog, int x, int y) {
     return control != nullptr ? control->Handle() : WindowHandle{};
 }
 
+bool ActivateWindow(WindowHandle window) {
+    qt::FrameWidget* frame = qt::FrameOf(window);
+    if (frame == nullptr) return false;
+    frame->raise();
+    frame->activateWindow();
+    return QTest::qWaitForWindowActive(frame, 1000);
+}
+
 void PressKeys(WindowHandle dialog, std::string_view keys) {
     qt::FrameWidget* frame = qt::FrameOf(dialog);
     if (frame == nullptr) return;
@@ -329,6 +338,10 @@ std::string ClipboardBytes(std::string_view mimeType) {
     return bytes.toStdString();
 }
 
+std::string ClipboardBlockText(unsigned format) {
+    return detail::HandedClipboardText(format).value_or(std::string());
+}
+
 HelpView ReadHelpWindow() {
     HelpView view;
     const qt::HelpWindow* window = qt::OpenHelpWindow();
@@ -396,6 +409,39 @@ bool SaveWindowImage(WindowHandle window, const std::string& path) {
     qt::FrameWidget* frame = qt::FrameOf(window);
     if (frame == nullptr) return false;
     return frame->grab().save(QString::fromStdString(path), "PNG");
+}
+
+namespace {
+
+WindowImage ImageOf(QWidget* widget) {
+    WindowImage out;
+    if (widget == nullptr) return out;
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    out.width = image.width();
+    out.height = image.height();
+    out.pixels.reserve(static_cast<std::size_t>(out.width) * out.height);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            out.pixels.push_back(Rgb(qRed(p), qGreen(p), qBlue(p)));
+        }
+    return out;
+}
+
+} // namespace
+
+Colour WindowImage::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0xFFFFFFFF;
+    return pixels[static_cast<std::size_t>(y) * width + x];
+}
+
+WindowImage GrabWindow(WindowHandle window) {
+    return ImageOf(qt::FrameOf(window));
+}
+
+WindowImage GrabControl(WindowHandle dialog, int id) {
+    const qt::Control* control = Item(dialog, id);
+    return ImageOf(control != nullptr ? control->Widget() : nullptr);
 }
 
 std::vector<TextOverflow> TextsThatDoNotFit(WindowHandle dialog) {

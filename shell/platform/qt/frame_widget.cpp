@@ -3,6 +3,8 @@
 #include "shell/platform/detail/window_record.h"
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
+#include "shell/platform/qt/flash_overlay.h"
+#include "shell/platform/qt/status_line_widget.h"
 
 #include <QCloseEvent>
 #include <QImage>
@@ -10,8 +12,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,15 +34,14 @@ WParam ButtonFlags(const QMouseEvent* event) {
     return flags;
 }
 
-// Milliseconds between two displayed frames of the screen the widget is on.
+} // namespace
+
 int FrameInterval(const QWidget* widget) {
     const QScreen* screen = widget->screen();
     double hz = screen != nullptr ? screen->refreshRate() : 60.0;
     if (!(hz >= 1.0)) hz = 60.0;
     return std::max(1, static_cast<int>(std::lround(1000.0 / hz)));
 }
-
-} // namespace
 
 ClientWidget::ClientWidget(WindowHandle window, QWidget* parent)
     : QWidget(parent), window_(window) {
@@ -130,11 +133,65 @@ FrameWidget::FrameWidget(WindowHandle window, QWidget* owner, bool resizable)
     frameTimer_.setSingleShot(true);
     QObject::connect(&frameTimer_, &QTimer::timeout, this, [this] { PresentFrame(); });
     sinceFrame_.start();
+    // A desktop that does not give the frame the size asked for (a maximised window)
+    // gets the client area laid out in what it gave, after a moment.
+    releaseClient_.setSingleShot(true);
+    releaseClient_.setInterval(500);
+    QObject::connect(&releaseClient_, &QTimer::timeout, this, [this] { ReleaseClient(); });
+}
+
+void FrameWidget::ShowStatusLine(bool shown) {
+    if (shown == StatusLineShown()) return;
+    if (statusLine_ == nullptr) {
+        statusLine_ = new StatusLineWidget(this);
+        statusLine_->hide();
+        layout()->addWidget(statusLine_);
+    }
+    const QSize client = heldClient_.isValid() ? heldClient_ : client_->size();
+    heldClient_ = client;
+    client_->setFixedSize(client);
+    statusLine_->setVisible(shown);
+    const QSize outer = OuterSizeFor(client.width(), client.height());
+    if (resizable_)
+        resize(outer);
+    else
+        setFixedSize(outer);
+    layout()->activate();
+    if (size() == outer)
+        ReleaseClient();
+    else
+        releaseClient_.start();
+}
+
+bool FrameWidget::StatusLineShown() const {
+    return statusLine_ != nullptr && !statusLine_->isHidden();
+}
+
+void FrameWidget::ReleaseClient() {
+    releaseClient_.stop();
+    if (!heldClient_.isValid()) return;
+    heldClient_ = QSize();
+    client_->setMinimumSize(1, 1);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->activate();
+}
+
+void FrameWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (heldClient_.isValid() &&
+        event->size() == OuterSizeFor(heldClient_.width(), heldClient_.height()))
+        ReleaseClient();
 }
 
 void FrameWidget::SetMenuBar(QMenuBar* bar) {
     menuBar_ = bar;
     layout()->setMenuBar(bar);
+}
+
+void FrameWidget::SetDrawnFrame(int width) {
+    drawnFrame_ = std::max(0, width);
+    layout()->setContentsMargins(drawnFrame_, drawnFrame_, drawnFrame_, drawnFrame_);
+    update();
 }
 
 QSize FrameWidget::OuterSizeFor(int clientWidth, int clientHeight) const {
@@ -143,7 +200,8 @@ QSize FrameWidget::OuterSizeFor(int clientWidth, int clientHeight) const {
         bar = menuBar_->heightForWidth(clientWidth);
         if (bar < 0) bar = menuBar_->sizeHint().height();
     }
-    return {clientWidth, clientHeight + bar};
+    const int status = StatusLineShown() ? statusLine_->sizeHint().height() : 0;
+    return {clientWidth + 2 * drawnFrame_, clientHeight + bar + status + 2 * drawnFrame_};
 }
 
 void FrameWidget::SetOuterSize(int width, int height) {
@@ -185,10 +243,33 @@ void FrameWidget::ShowTitle() {
     if (windowIconText() != iconText) setWindowIconText(iconText);
 }
 
+void FrameWidget::Flash() {
+    if (!isVisible() || isMinimized()) return;
+    if (flash_ == nullptr) flash_ = new FlashOverlay(this);
+    flash_->Flash(menuBar_ != nullptr && menuBar_->isVisible() ? menuBar_->geometry() : rect());
+}
+
+bool FrameWidget::Flashing() const {
+    return flash_ != nullptr && flash_->Flashing();
+}
+
 std::uintptr_t FrameWidget::SizingKind() const {
     if (isMinimized()) return SIZE_MINIMIZED;
     if (isMaximized()) return SIZE_MAXIMIZED;
     return SIZE_RESTORED;
+}
+
+void FrameWidget::paintEvent(QPaintEvent* event) {
+    if (drawnFrame_ == 0) return;
+    // A dark outline with a raised edge inside it, in the colours of the desktop's
+    // palette, so the window stands out from whatever lies beneath.
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    painter.fillRect(event->rect(), colours.color(QPalette::Window));
+    const QRect outer = rect();
+    painter.setPen(colours.color(QPalette::Shadow));
+    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+    if (drawnFrame_ > 1) qDrawShadePanel(&painter, outer.adjusted(1, 1, -1, -1), colours, false, 1);
 }
 
 void FrameWidget::closeEvent(QCloseEvent* event) {

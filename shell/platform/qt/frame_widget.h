@@ -12,6 +12,12 @@ class QMenuBar;
 
 namespace velmox::platform::qt {
 
+class FlashOverlay;
+class StatusLineWidget;
+
+// Milliseconds between two displayed frames of the screen the widget is on.
+int FrameInterval(const QWidget* widget);
+
 class ClientWidget : public QWidget {
   public:
     ClientWidget(WindowHandle window, QWidget* parent);
@@ -36,28 +42,53 @@ class FrameWidget : public QWidget {
     ClientWidget* Client() const { return client_; }
     QMenuBar* MenuBar() const { return menuBar_; }
     void SetMenuBar(QMenuBar* bar);
-    // The outer size (menu bar included) for a client area of the given size.
+    // Draws a dialog frame of that width around the menu bar and client area, for a
+    // window the desktop draws no frame for.
+    void SetDrawnFrame(int width);
+    int DrawnFrame() const { return drawnFrame_; }
+    // Shows or hides the status line below the client area. The client area keeps its
+    // size: the frame grows or shrinks by the line's height.
+    void ShowStatusLine(bool shown);
+    // The status line, or nullptr while it has never been shown.
+    StatusLineWidget* StatusLine() const { return statusLine_; }
+    bool StatusLineShown() const;
+    // The outer size (menu bar and status line included) for a client area of the given
+    // size.
     QSize OuterSizeFor(int clientWidth, int clientHeight) const;
     void SetOuterSize(int width, int height);
     // Asks for the drawn area to be shown with the next displayed frame.
     void ScheduleFrame();
     // Shows the caption, or the icon text while minimised.
     void ShowTitle();
+    // The visual bell: the menu bar, or without one a band along the edges, shows
+    // inverted for a moment.
+    void Flash();
+    bool Flashing() const;
     // The sizing kind for WM_SIZE from the window's state.
     std::uintptr_t SizingKind() const;
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
     void PresentFrame();
+    void ReleaseClient();
 
     WindowHandle window_;
     bool resizable_;
     bool wasMinimised_ = false;
+    int drawnFrame_ = 0;
     ClientWidget* client_;
     QMenuBar* menuBar_ = nullptr;
+    StatusLineWidget* statusLine_ = nullptr;
+    FlashOverlay* flash_ = nullptr;
+    // While the frame changes size around a status line shown or hidden, the client
+    // area is held at its size, so the program never sees it change.
+    QSize heldClient_;
+    QTimer releaseClient_;
     QTimer frameTimer_;
     QElapsedTimer sinceFrame_;
 };

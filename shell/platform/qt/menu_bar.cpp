@@ -5,6 +5,7 @@
 #include "shell/platform/messages.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -32,6 +33,9 @@ void AddItems(QWidget* container, MenuObject& menu, WindowHandle window) {
                 detail::ShowMenuItem(*model);
                 PostMessage(window, WM_COMMAND, model->command, 0);
             });
+            if (!item.shortcut.empty())
+                action->setShortcut(QKeySequence::fromString(QString::fromStdString(item.shortcut),
+                                                             QKeySequence::PortableText));
             container->addAction(action);
             item.action = action;
         }

@@ -2,6 +2,7 @@
 
 #include "shell/platform/detail/test_hooks.h"
 #include "shell/platform/detail/toolkit.h"
+#include "shell/platform/detail/window_record.h"
 #include "shell/platform/qt/frame_widget.h"
 
 #include <QApplication>
@@ -157,10 +158,29 @@ int MessageBox(WindowHandle owner, std::string_view text, std::string_view capti
     return answer;
 }
 
+namespace {
+
+// The top-level window of a window or a dialog control.
+qt::FrameWidget* TopLevelFrame(WindowHandle window) {
+    for (int depth = 0; window && depth < 8; ++depth) {
+        const detail::WindowRecord* record = detail::FindWindowRecord(window);
+        if (record == nullptr) return nullptr;
+        if (record->frame != nullptr) return record->frame;
+        window = record->owner;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void MessageBeep(unsigned type) {
     (void)type;
     detail::EnsureToolkit();
     QApplication::beep();
+    // Most desktops sound no bell: the refusal is also seen.
+    qt::FrameWidget* frame = TopLevelFrame(detail::CurrentReceiver());
+    if (frame == nullptr) frame = dynamic_cast<qt::FrameWidget*>(QApplication::activeWindow());
+    if (frame != nullptr) frame->Flash();
     detail::RecordBeep();
 }
 

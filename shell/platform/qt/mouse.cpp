@@ -56,6 +56,47 @@ void SetCursorPos(int x, int y) {
     QCursor::setPos(x, y);
 }
 
+void SetWindowCursor(WindowHandle window, CursorShape shape) {
+    qt::FrameWidget* frame = qt::FrameOf(window);
+    if (frame == nullptr) return;
+    Qt::CursorShape wanted = Qt::ArrowCursor;
+    switch (shape) {
+    case CursorShape::Arrow:
+        wanted = Qt::ArrowCursor;
+        break;
+    case CursorShape::Cross:
+        wanted = Qt::CrossCursor;
+        break;
+    case CursorShape::SizeWE:
+        wanted = Qt::SizeHorCursor;
+        break;
+    case CursorShape::Hand:
+        wanted = Qt::PointingHandCursor;
+        break;
+    case CursorShape::SizeAll:
+        wanted = Qt::SizeAllCursor;
+        break;
+    }
+    if (frame->Client()->cursor().shape() != wanted) frame->Client()->setCursor(wanted);
+}
+
+CursorShape GetWindowCursor(WindowHandle window) {
+    const qt::FrameWidget* frame = qt::FrameOf(window);
+    if (frame == nullptr) return CursorShape::Arrow;
+    switch (frame->Client()->cursor().shape()) {
+    case Qt::CrossCursor:
+        return CursorShape::Cross;
+    case Qt::SizeHorCursor:
+        return CursorShape::SizeWE;
+    case Qt::PointingHandCursor:
+        return CursorShape::Hand;
+    case Qt::SizeAllCursor:
+        return CursorShape::SizeAll;
+    default:
+        return CursorShape::Arrow;
+    }
+}
+
 int ShowCursor(bool show) {
     detail::EnsureToolkit();
     CursorCount += show ? 1 : -1;

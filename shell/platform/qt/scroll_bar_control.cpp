@@ -7,7 +7,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 #include <functional>
@@ -72,6 +75,26 @@ class ScrollWidget : public QScrollBar {
     }
 
   protected:
+    // The style draws no focus on a scroll bar; the focused one is outlined, and its
+    // thumb too, in the highlight colour that marks a focused edit field.
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus()) return;
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                    QStyle::SC_ScrollBarSlider, this);
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (thumb.isValid()) painter.drawRect(thumb.adjusted(0, 0, -1, -1));
+    }
+    // The outline goes with the focus when the dialog is no longer the active window.
+    void changeEvent(QEvent* event) override {
+        QScrollBar::changeEvent(event);
+        if (event->type() == QEvent::ActivationChange) update();
+    }
     void mousePressEvent(QMouseEvent* event) override {
         QScrollBar::mousePressEvent(event);
         pressed_ = pressed_ || isSliderDown() || repeatAction() != SliderNoAction;

@@ -2,24 +2,16 @@
 
 #include "shell/platform/detail/surface.h"
 #include "shell/platform/detail/window_record.h"
+#include "shell/platform/qt/frame_widget.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
-#include <cmath>
 
 namespace velmox::platform::qt {
 
 namespace {
-
-int FrameInterval(const QWidget* widget) {
-    const QScreen* screen = widget->screen();
-    double hz = screen != nullptr ? screen->refreshRate() : 60.0;
-    if (!(hz >= 1.0)) hz = 60.0;
-    return std::max(1, static_cast<int>(std::lround(1000.0 / hz)));
-}
 
 detail::Pixel PixelOf(QColor c) {
     return static_cast<detail::Pixel>(c.rgb() & 0x00FFFFFFu);

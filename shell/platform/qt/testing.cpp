@@ -7,11 +7,13 @@
 #include "shell/platform/detail/window_record.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/qt/frame_widget.h"
+#include "shell/platform/qt/status_line_widget.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMouseEvent>
 
@@ -232,6 +234,7 @@ MenuBarItem ReadMenuBarItem(WindowHandle window, unsigned command) {
     if (item == nullptr || item->action == nullptr) return out;
     out.exists = true;
     out.text = item->action->text().toStdString();
+    out.shortcut = item->action->shortcut().toString(QKeySequence::PortableText).toStdString();
     out.checked = item->action->isChecked();
     out.enabled = item->action->isEnabled();
     return out;
@@ -249,6 +252,27 @@ std::vector<std::string> MenuBarTitles(WindowHandle window) {
 std::string ShownTitle(WindowHandle window) {
     qt::FrameWidget* frame = qt::FrameOf(window);
     return frame != nullptr ? frame->windowTitle().toStdString() : std::string();
+}
+
+bool IsActiveWindow(WindowHandle window) {
+    const qt::FrameWidget* frame = qt::FrameOf(window);
+    return frame != nullptr && frame->isActiveWindow();
+}
+
+bool Flashing(WindowHandle window) {
+    const qt::FrameWidget* frame = qt::FrameOf(window);
+    return frame != nullptr && frame->Flashing();
+}
+
+std::string ShownStatusText(WindowHandle window) {
+    const qt::FrameWidget* frame = qt::FrameOf(window);
+    if (frame == nullptr || frame->StatusLine() == nullptr) return std::string();
+    return frame->StatusLine()->ShownText().toStdString();
+}
+
+int StatusLineReads(WindowHandle window) {
+    const qt::FrameWidget* frame = qt::FrameOf(window);
+    return frame != nullptr && frame->StatusLine() != nullptr ? frame->StatusLine()->Reads() : 0;
 }
 
 } // namespace testing

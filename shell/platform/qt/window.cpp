@@ -12,6 +12,7 @@
 #include "shell/platform/qt/control_side.h"
 #include "shell/platform/qt/frame_widget.h"
 #include "shell/platform/qt/menu_bar.h"
+#include "shell/platform/qt/status_line_widget.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -156,6 +157,8 @@ WindowHandle CreateWindow(std::string_view className, std::string_view caption, 
         menu->window = handle;
         record.frame->SetMenuBar(qt::BuildMenuBar(record.frame, *menu, handle));
     }
+    if ((style & WS_DLGFRAME) != 0 && (style & WS_CAPTION) == 0)
+        record.frame->SetDrawnFrame(GetSystemMetrics(SM_CXDLGFRAME));
     record.frame->setWindowTitle(QString::fromStdString(record.caption));
     if (windowClass.icon != nullptr) SetWindowIcon(handle, windowClass.icon);
 
@@ -352,6 +355,31 @@ void SetWindowIcon(WindowHandle window, IconHandle icon) {
     frame->setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
+void ShowStatusLine(WindowHandle window, bool shown) {
+    if (qt::FrameWidget* frame = qt::FrameOf(window)) frame->ShowStatusLine(shown);
+}
+
+bool IsStatusLineShown(WindowHandle window) {
+    const qt::FrameWidget* frame = qt::FrameOf(window);
+    return frame != nullptr && frame->StatusLineShown();
+}
+
+void SetStatusLineSource(WindowHandle window, StatusSource source) {
+    qt::FrameWidget* frame = qt::FrameOf(window);
+    if (frame == nullptr) return;
+    if (frame->StatusLine() == nullptr) {
+        // Made hidden, so the source is in place when the line is first shown.
+        frame->ShowStatusLine(true);
+        frame->ShowStatusLine(false);
+    }
+    frame->StatusLine()->SetSource(source);
+}
+
+void RefreshStatusLine(WindowHandle window) {
+    const qt::FrameWidget* frame = qt::FrameOf(window);
+    if (frame != nullptr && frame->StatusLineShown()) frame->StatusLine()->Refresh();
+}
+
 Rect GetWorkArea(WindowHandle window) {
     detail::EnsureToolkit();
     const QScreen* screen = nullptr;
@@ -379,6 +407,9 @@ int GetSystemMetrics(int index) {
     case SM_CXFRAME:
     case SM_CYFRAME:
         return 4;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME:
+        return 3;
     default:
         return 0;
     }

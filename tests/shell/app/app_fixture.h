@@ -40,7 +40,7 @@ class AppTest : public ::testing::Test {
         // so nothing waits for a person.
         platform::testing::ScriptMessageBoxAnswers({});
         BeforeStart();
-        ASSERT_EQ(StartProgram(StartOptions()), StartUpResult::Started);
+        ASSERT_EQ(StartProgram(Options()), StartUpResult::Started);
         Settle();
     }
 
@@ -60,8 +60,8 @@ class AppTest : public ::testing::Test {
     virtual void BeforeStart() {}
     // How the program starts: in-process many times at once, and without the modal
     // startup options unless a test asks for them.
-    virtual StartUpOptions StartOptions() const {
-        return {.singleInstance = false, .startupOptions = false};
+    virtual StartUpOptions Options() const {
+        return {.singleInstance = false, .showStartupOptions = false};
     }
 
     // Runs loop passes until no message is left and no tick is due.

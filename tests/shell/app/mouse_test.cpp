@@ -8,7 +8,9 @@
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/mouse_modes.h"
+#include "shell/platform/mouse.h"
 
+#include <functional>
 #include <vector>
 
 namespace velmox::test {
@@ -197,6 +199,49 @@ TEST_F(MouseTest, ALeftPressServesOnlyTheFirstModeInOrder) {
     Mouse(WM_LBUTTONDOWN, 100, 100, MK_LBUTTON);
     Mouse(WM_LBUTTONUP, 100, 100, 0);
     EXPECT_EQ(Sim.TaggedMolecule, 1) << "sample box editing comes before tag picking";
+}
+
+TEST_F(MouseTest, EachModeShowsItsPointerOverTheBox) {
+    using platform::CursorShape;
+    // Through the program's loop, as the user's choices come.
+    auto choose = [](int command) {
+        platform::PostMessage(MainWindow, platform::WM_COMMAND,
+                              static_cast<platform::WParam>(command), 0);
+        DrainThroughLoop();
+    };
+    auto rightClick = [] {
+        testing::Mouse(MainWindow, WM_RBUTTONDOWN, 50, 50, MK_RBUTTON);
+        testing::Mouse(MainWindow, WM_RBUTTONUP, 50, 50, 0);
+        DrainThroughLoop();
+    };
+    struct Case {
+        const char* mode;
+        std::function<void()> enter, leave;
+        CursorShape shape;
+    };
+    const Case cases[] = {
+        {"sample box", [&] { choose(command::SampleBoxEdit); }, rightClick, CursorShape::Cross},
+        {"hole sizing", [&] { choose(command::SizeHole); }, rightClick, CursorShape::SizeWE},
+        {"tag picking", [&] { choose(command::TagOne); }, [&] { choose(command::TagOne); },
+         CursorShape::Hand},
+        {"modify", [&] { choose(command::Modify); },
+         [&] {
+             choose(command::Run); // ends modify mode
+             choose(command::Run);
+         },
+         CursorShape::SizeAll},
+    };
+    EXPECT_EQ(platform::GetWindowCursor(MainWindow), CursorShape::Arrow);
+    for (const Case& c : cases) {
+        c.enter();
+        EXPECT_EQ(platform::GetWindowCursor(MainWindow), c.shape) << c.mode;
+        c.leave();
+        EXPECT_EQ(platform::GetWindowCursor(MainWindow), CursorShape::Arrow) << c.mode << " left";
+    }
+    // With two modes on, the pointer is that of the mode a left press serves.
+    choose(command::TagOne);
+    choose(command::SizeHole);
+    EXPECT_EQ(platform::GetWindowCursor(MainWindow), CursorShape::Hand);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 
 #include "shell/command_ids.h"
+#include "shell/platform/dialog_testing.h"
 #include "shell/platform/testing_timers.h"
 
 #include <sys/resource.h>
@@ -90,6 +91,25 @@ TEST_F(RunAndStep, TheRunEndsModifyModeAndRebuildsTheRegions) {
     EXPECT_EQ(Sim.PickedMolecule, -1);
     EXPECT_EQ(Sim.TagPick, 1);
     EXPECT_EQ(Mol.X[0], Sim.InteractionRadiusOne);
+}
+
+TEST_F(RunAndStep, ShortcutsRunStepAndResetWhileTheMainWindowIsActive) {
+    ASSERT_TRUE(platform::testing::ActivateWindow(MainWindow));
+    platform::testing::PressKeys(MainWindow, "Ctrl+R");
+    Settle();
+    EXPECT_EQ(Sim.Running, 1);
+    EXPECT_EQ(MenuText(command::Run), "&Stop");
+    platform::testing::PressKeys(MainWindow, "Ctrl+R");
+    Settle();
+    EXPECT_EQ(Sim.Running, 0);
+    platform::testing::PressKeys(MainWindow, "Ctrl+T");
+    Settle();
+    EXPECT_EQ(Sim.StepsLeft, 1);
+    EXPECT_EQ(RunPasses(10), 1);
+    ASSERT_EQ(Sim.Time, 1);
+    platform::testing::PressKeys(MainWindow, "Ctrl+E");
+    Settle();
+    EXPECT_EQ(Sim.Time, 0) << "the gas was reset";
 }
 
 TEST_F(RunAndStep, ThePaceCommandsChooseOneOfFive) {

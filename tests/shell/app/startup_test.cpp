@@ -60,13 +60,19 @@ TEST_F(StartUp, TheMenuBarHasItsPopupsAndInitialStates) {
               (std::vector<std::string>{"&File", "&Set Up", "&Boundaries", "&Data", "&Run",
                                         "&Options", "&Info", "&Help"}));
     for (const int item : {command::Collisions, command::TwoSpecies, command::SystemHog,
-                           command::RescaleMaxSpeed, command::PlainTextExport, command::Pace30})
+                           command::RescaleMaxSpeed, command::PlainTextExport, command::Pace60})
         EXPECT_TRUE(Checked(item)) << item;
     for (const int item :
          {command::MfpData, command::ClearMfpData, command::TaggedHistory, command::TrackIt})
         EXPECT_TRUE(Grey(item)) << item;
-    for (const int item : {command::TagOne, command::SylkExport, command::PaceMaximum})
+    for (const int item :
+         {command::TagOne, command::SylkExport, command::Pace30, command::PaceMaximum})
         EXPECT_FALSE(Checked(item)) << item;
+}
+
+TEST_F(StartUp, TheRunStartsAtSixtyTicksASecond) {
+    EXPECT_EQ(PaceTicksPerSecond[Pacer.Pace()], 60);
+    EXPECT_TRUE(Checked(command::Pace30 + Pacer.Pace())) << "the pace and its check mark agree";
 }
 
 class StartUpWithFiles : public AppTest {
@@ -129,6 +135,41 @@ TEST(SingleInstance, ASecondProcessCannotStartWhileTheFirstRuns) {
     EXPECT_FALSE(OtherProcessCanClaim(name));
     platform::ReleaseSingleInstance();
     EXPECT_TRUE(OtherProcessCanClaim(name)) << "once released, the lock can be taken";
+}
+
+class SecondStart : public AppTest {
+  protected:
+    StartUpOptions Options() const override {
+        return {.singleInstance = true, .instanceName = Name(), .showStartupOptions = false};
+    }
+    static std::string Name() { return "velmox-second-start-" + std::to_string(::getpid()); }
+};
+
+TEST_F(SecondStart, BringsTheRunningWindowToTheFront) {
+    platform::testing::Minimise(MainWindow);
+    ASSERT_TRUE(platform::IsIconic(MainWindow));
+    // The second start runs in a process of its own, and this one answers it meanwhile.
+    const std::string name = Name();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const StartUpResult second = StartProgram(
+            {.singleInstance = true, .instanceName = name, .showStartupOptions = false});
+        _exit(second == StartUpResult::AlreadyRunning ? 0 : 1);
+    }
+    int status = -1;
+    for (int wait = 0; wait < 500 && ::waitpid(child, &status, WNOHANG) == 0; ++wait)
+        platform::testing::ProcessToolkitEvents(10);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the running instance answered";
+    platform::testing::ProcessToolkitEvents(50);
+    EXPECT_FALSE(platform::IsIconic(MainWindow));
+    EXPECT_TRUE(platform::IsWindowVisible(MainWindow));
+    EXPECT_TRUE(platform::testing::IsActiveWindow(MainWindow));
+    Settle();
+    EXPECT_EQ(Sim.Iconic, 0);
+
+    // Nobody answers for another name: the second start then only says it runs.
+    EXPECT_FALSE(platform::AskRunningInstanceToRaise(name + "-other"));
 }
 
 } // namespace

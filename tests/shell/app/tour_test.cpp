@@ -61,7 +61,9 @@ class Tour : public AppTest {
     static bool Enabled(WindowHandle tour, int id) {
         return testing::ReadControl(tour, id).enabled;
     }
+    // Activation reaches the toolkit as an event of its own, after the loop's pass.
     static bool TourHasFocus(WindowHandle tour) {
+        testing::ProcessToolkitEvents();
         const WindowHandle focus = GetFocus();
         return focus == tour || GetParent(focus) == tour;
     }
@@ -319,7 +321,7 @@ class StartupOptionsAtStart : public StartupOptions {
             testing::Click(options, 100);
         }});
     }
-    StartUpOptions StartOptions() const override { return {.singleInstance = false}; }
+    StartUpOptions Options() const override { return {.singleInstance = false}; }
     std::string captionAtStart;
 };
 

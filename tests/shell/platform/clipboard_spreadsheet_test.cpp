@@ -5,12 +5,12 @@
 #include "shell/platform/clipboard.h"
 #include "shell/platform/dialog_testing.h"
 
+#include "support/spreadsheet.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,49 +21,9 @@ namespace fs = std::filesystem;
 
 constexpr char SylkType[] = "application/x-openoffice-sylk;windows_formatname=\"Sylk\"";
 
-// The soffice program on the PATH, or an empty path.
-fs::path FindSoffice() {
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path != nullptr ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        const fs::path candidate = fs::path(dir) / "soffice";
-        std::error_code error;
-        if (!dir.empty() && fs::is_regular_file(candidate, error)) return candidate;
-    }
-    return {};
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The rows of a CSV text without quoted separators, each split at its commas.
-std::vector<std::vector<std::string>> Cells(const std::string& csv) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(csv);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::vector<std::string> row;
-        std::istringstream fields(line);
-        for (std::string field; std::getline(fields, field, ',');)
-            row.push_back(field.size() >= 2 && field.front() == '"' && field.back() == '"'
-                              ? field.substr(1, field.size() - 2)
-                              : field);
-        if (!line.empty() && line.back() == ',') row.emplace_back();
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 TEST(ClipboardSpreadsheetTest, SylkOnTheClipboardReadsAsTheCellsItDescribes) {
-    const fs::path soffice = FindSoffice();
-    if (soffice.empty()) {
-        const char* ci = std::getenv("CI");
-        if (ci != nullptr && std::string(ci) == "true")
-            FAIL() << "soffice is missing; scripts/setup.sh installs libreoffice-calc-nogui";
-        GTEST_SKIP() << "soffice (libreoffice-calc-nogui) is not installed";
-    }
+    const fs::path soffice = velmox::test::FindSoffice();
+    VELMOX_REQUIRE_SOFFICE(soffice);
 
     // The mean-free-path export's layout for two molecules.
     const std::string sylk = "ID;PVELMOX\r\nF;DG3G10\r\n"
@@ -82,19 +42,14 @@ TEST(ClipboardSpreadsheetTest, SylkOnTheClipboardReadsAsTheCellsItDescribes) {
 
     const fs::path work = fs::absolute("spreadsheet_check");
     fs::remove_all(work);
-    fs::create_directories(work / "out");
+    fs::create_directories(work);
     const fs::path pasted = work / "pasted.slk";
     std::ofstream(pasted, std::ios::binary) << testing::ClipboardBytes(SylkType);
 
-    std::ostringstream command;
-    command << '"' << soffice.string() << "\" -env:UserInstallation=file://"
-            << (work / "profile").string()
-            << " --headless --convert-to csv --infilter=SYLK --outdir \"" << (work / "out").string()
-            << "\" \"" << pasted.string() << "\" > \"" << (work / "soffice.log").string()
-            << "\" 2>&1";
-    ASSERT_EQ(std::system(command.str().c_str()), 0) << ReadFile(work / "soffice.log");
+    const std::string failure = velmox::test::ConvertSylkToCsv(soffice, work, {pasted});
+    ASSERT_EQ(failure, "");
     const fs::path csv = work / "out" / "pasted.csv";
-    ASSERT_TRUE(fs::exists(csv)) << ReadFile(work / "soffice.log");
+    ASSERT_TRUE(fs::exists(csv)) << velmox::test::ReadWholeFile(work / "soffice.log");
 
     const std::vector<std::vector<std::string>> expected = {
         {"Mean Free Path Data:", "", ""},
@@ -103,7 +58,8 @@ TEST(ClipboardSpreadsheetTest, SylkOnTheClipboardReadsAsTheCellsItDescribes) {
         {"1.5", "3", ""},
         {"12.25", "17", ""},
     };
-    EXPECT_EQ(Cells(ReadFile(csv)), expected) << ReadFile(csv);
+    EXPECT_EQ(velmox::test::CsvCells(velmox::test::ReadWholeFile(csv)), expected)
+        << velmox::test::ReadWholeFile(csv);
 }
 
 } // namespace

@@ -44,6 +44,10 @@ TEST_F(ClipboardTest, TextIsOfferedAsPlainTextWithTheLineEndsOfThePlatform) {
     EXPECT_FALSE(Offers(SylkType));
     EXPECT_EQ(testing::ClipboardBytes("text/plain"),
               "Distance\tCollisions\n    1.5000      3\nlast\n");
+    EXPECT_EQ(testing::ClipboardBlockText(CF_TEXT),
+              "Distance\tCollisions\r\n    1.5000      3\r\nlast\r")
+        << "the block as handed over";
+    EXPECT_EQ(testing::ClipboardBlockText(CF_SYLK), "");
 }
 
 TEST_F(ClipboardTest, SylkIsOfferedUnchangedUnderItsTypeAndAsPlainText) {
@@ -90,6 +94,7 @@ TEST_F(ClipboardTest, EmptyingAndClosingClearsWhatWasOffered) {
     EXPECT_TRUE(EmptyClipboard());
     EXPECT_TRUE(CloseClipboard());
     EXPECT_TRUE(testing::ClipboardBytes("text/plain").empty());
+    EXPECT_EQ(testing::ClipboardBlockText(CF_TEXT), "");
 
     ASSERT_TRUE(Hand(CF_TEXT, Block("kept", 20)));
     ASSERT_TRUE(OpenClipboard({}));

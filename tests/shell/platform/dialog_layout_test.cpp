@@ -61,6 +61,38 @@ TEST_F(DialogTest, ClientAreaHasTheTemplateSizeInPixels) {
     EXPECT_EQ(MapDialogRect(d, {4, 8, 10, 3}), (Rect{8, 16, 28, 22}));
 }
 
+TEST_F(DialogTest, ADialogWithoutCaptionGetsADrawnFrameAroundItsClientArea) {
+    testing::SetDialogBaseUnits(8, 16);
+    const int b = GetSystemMetrics(SM_CXDLGFRAME);
+    ASSERT_GT(b, 0);
+    for (const char* name : {"GridSizeDlg", "DiffuseRateDlg", "NStepsDlg"}) {
+        const WindowHandle d = Open(name);
+        const DialogTemplate* t = FindDialogTemplate(name);
+        ASSERT_NE(t, nullptr) << name;
+        const int w = 2 * t->rect.width, h = 2 * t->rect.height;
+        EXPECT_EQ(GetClientRect(d), (Rect{0, 0, w, h})) << name << ": the template's size";
+        const testing::WindowImage image = testing::GrabWindow(d);
+        ASSERT_EQ(image.width, w + 2 * b) << name;
+        ASSERT_EQ(image.height, h + 2 * b) << name;
+        // The outermost ring is drawn darker than the dialog's face, all the way round.
+        const Colour face = image.At(b + 1, h / 2 + b);
+        auto darker = [face](Colour c) {
+            return RedOf(c) + GreenOf(c) + BlueOf(c) < RedOf(face) + GreenOf(face) + BlueOf(face);
+        };
+        for (int x = 0; x < image.width; ++x) {
+            ASSERT_TRUE(darker(image.At(x, 0))) << name << " top " << x;
+            ASSERT_TRUE(darker(image.At(x, image.height - 1))) << name << " bottom " << x;
+        }
+        for (int y = 0; y < image.height; ++y) {
+            ASSERT_TRUE(darker(image.At(0, y))) << name << " left " << y;
+            ASSERT_TRUE(darker(image.At(image.width - 1, y))) << name << " right " << y;
+        }
+    }
+    // The desktop frames a dialog with a caption; the layer draws nothing around it.
+    const WindowHandle captioned = Open("SettingsDlg");
+    EXPECT_EQ(testing::GrabWindow(captioned).width, GetClientRect(captioned).Width());
+}
+
 TEST_F(DialogTest, DialogOpensAtItsPlaceInTheOwnersClientArea) {
     static const bool registered = RegisterClass({0, DefWindowProc, "DialogOwner", "", nullptr});
     (void)registered;

@@ -118,6 +118,26 @@ TEST_F(GasMenuTest, ChoosingAnItemPostsItsCommandAndLeavesTheCheckMark) {
     EXPECT_EQ(GetMenuState(menu, 8, MF_BYCOMMAND), MF_CHECKED);
 }
 
+TEST_F(GasMenuTest, ShortcutsStandBesideTextsThatStayAsTheyAre) {
+    const struct {
+        unsigned command;
+        const char* text;
+        const char* shortcut;
+    } items[] = {{6, "&Run", "Ctrl+R"},
+                 {7, "&Step One tick", "Ctrl+T"},
+                 {25, "&Reset", "Ctrl+E"},
+                 {34, "Step &N ticks...", ""}};
+    for (const auto& item : items) {
+        EXPECT_EQ(GetMenuString(menu, item.command, MF_BYCOMMAND), item.text);
+        const testing::MenuBarItem shown = testing::ReadMenuBarItem(window, item.command);
+        EXPECT_EQ(shown.text, item.text);
+        EXPECT_EQ(shown.shortcut, item.shortcut) << item.text;
+    }
+    // A new text keeps the shortcut.
+    ModifyMenu(menu, 6, MF_BYCOMMAND | MF_STRING, 6, "&Stop");
+    EXPECT_EQ(testing::ReadMenuBarItem(window, 6).shortcut, "Ctrl+R");
+}
+
 TEST_F(GasMenuTest, GreyItemsCannotBeChosenAndRenumberedItemsPostTheirNewNumber) {
     EXPECT_FALSE(testing::ChooseMenuItem(window, 5));
     ModifyMenu(menu, 49, MF_BYCOMMAND | MF_STRING, 149, "Clear Trac&k");
@@ -138,6 +158,7 @@ TEST(MenuResource, ErrorsNameTheLine) {
         {"noText", "POPUP \"A\"\nITEM 3 B\nEND\n", "line 2: ITEM needs a quoted text"},
         {"unclosedText", "POPUP \"A\nEND\n", "line 1: POPUP needs a quoted text"},
         {"badFlag", "POPUP \"A\"\nITEM 3 \"B\" BOLD\nEND\n", "line 2: unknown item flag BOLD"},
+        {"noKeys", "POPUP \"A\"\nITEM 3 \"B\" SHORTCUT\nEND\n", "line 2: SHORTCUT needs the keys"},
         {"unknownEntry", "MENUITEM 3 \"B\"\n", "line 1: unknown entry MENUITEM"},
     };
     for (const auto& c : cases) {

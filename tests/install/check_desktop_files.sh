@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Validates the installed launcher entry and metainfo with the desktop's own tools, and
+# checks that they, the file type and the project agree with each other.
+# Usage: check_desktop_files.sh STAGE-DIR APP-ID VERSION SOURCE-DIR
+set -euo pipefail
+stage=$1 app_id=$2 version=$3 source=$4
+share=$stage/usr/share
+desktop=$share/applications/velmox.desktop
+metainfo=$share/metainfo/$app_id.metainfo.xml
+fail=0
+complain() {
+    echo "check_desktop_files: $*" >&2
+    fail=1
+}
+
+desktop-file-validate "$desktop" || complain "desktop-file-validate rejects $desktop"
+appstreamcli validate --no-net "$metainfo" || complain "appstreamcli rejects $metainfo"
+
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[[ $(entry Exec) == "velmox %f" ]] || complain "Exec is '$(entry Exec)', not 'velmox %f'"
+[[ $(entry Icon) == velmox ]] || complain "Icon is '$(entry Icon)'"
+[[ -f $share/icons/hicolor/scalable/apps/$(entry Icon).svg ]] || complain "no icon for the entry"
+
+mime_type=$(xmllint --xpath 'string(//*[local-name()="mime-type"]/@type)' "$share/mime/packages/velmox.xml")
+[[ $(entry MimeType) == "$mime_type;" ]] ||
+    complain "the entry opens '$(entry MimeType)', the file type is '$mime_type'"
+
+meta() { xmllint --xpath "string($1)" "$metainfo"; }
+[[ $(meta '/component/id') == "$app_id" ]] || complain "metainfo id is '$(meta /component/id)'"
+[[ $(meta '/component/launchable') == velmox.desktop ]] || complain "metainfo launches '$(meta /component/launchable)'"
+[[ $(meta '/component/provides/mediatype') == "$mime_type" ]] ||
+    complain "metainfo provides '$(meta /component/provides/mediatype)', not '$mime_type'"
+[[ $(meta '/component/releases/release[1]/@version') == "$version" ]] ||
+    complain "the newest release in the metainfo is '$(meta '/component/releases/release[1]/@version')'; add a release for $version"
+for category in Education Science Physics; do
+    [[ $(meta "count(/component/categories/category[.='$category'])") == 1 ]] ||
+        complain "metainfo lacks the category $category"
+done
+screenshot=$(meta '/component/screenshots/screenshot[1]/image')
+[[ -f $source/resources/desktop/screenshots/$(basename "$screenshot") ]] ||
+    complain "the screenshot $screenshot is not in resources/desktop/screenshots/"
+exit $fail

@@ -1,0 +1,106 @@
+// The runner's export files hold the very bytes the window program puts on the clipboard
+// when both set the same gas up with the same seed: here the window program is worked
+// through its menu and the mouse, and velmox-cli runs as a separate program.
+#include "app_fixture.h"
+
+#include "shell/command_ids.h"
+#include "shell/platform/clipboard.h"
+#include "shell/platform/dialog_testing.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace velmox::test {
+namespace {
+
+using platform::MK_LBUTTON;
+using platform::MK_RBUTTON;
+using platform::WM_LBUTTONDOWN;
+using platform::WM_LBUTTONUP;
+using platform::WM_MOUSEMOVE;
+using platform::WM_RBUTTONDOWN;
+using platform::WM_RBUTTONUP;
+namespace testing = platform::testing;
+
+class RunnerExports : public AppTest {
+  protected:
+    static void Mouse(std::uint32_t message, int x, int y, unsigned buttons) {
+        testing::Mouse(MainWindow, message, x, y, buttons);
+        Settle();
+        Settle(); // a press may move the pointer; its move comes in afterwards
+    }
+    static void RightClick() {
+        Mouse(WM_RBUTTONDOWN, 5, 5, MK_RBUTTON);
+        Mouse(WM_RBUTTONUP, 5, 5, 0);
+    }
+    // Drags with the left button from where the press puts the pointer to (x, y).
+    static void DragTo(int x, int y) {
+        Mouse(WM_LBUTTONDOWN, x, y, MK_LBUTTON);
+        Mouse(WM_MOUSEMOVE, x, y, MK_LBUTTON);
+        Mouse(WM_LBUTTONUP, x, y, 0);
+    }
+};
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(RunnerExports, TheRunnersFilesEqualTheWindowProgramsClipboard) {
+    // The box, the tube with its wall, MFP calcs, the tagged molecule 1 and a sample box
+    // moved to (20, 40) and sized to 200 by 160; every reset seeds from the clock.
+    platform::SendMessage(MainWindow, platform::WM_SIZE, platform::SIZE_RESTORED,
+                          platform::MakeLParam(500, 300));
+    Settle();
+    Command(command::MfpCalcs);
+    Command(command::TagOne);
+    Command(command::TubeOnHole); // brings the wall, resets the gas and starts hole sizing
+    ASSERT_EQ(Sim.HoleSizing, 1);
+    RightClick();
+    Command(command::SampleBoxEdit);
+    DragTo(20, 40);
+    DragTo(220, 200);
+    RightClick();
+    ASSERT_EQ(Sim.SampleBoxDefined, 1);
+    ASSERT_EQ(Sim.SampleBox.Left, 20);
+    ASSERT_EQ(Sim.SampleBox.Top, 40);
+    ASSERT_EQ(Sim.SampleBox.Width, 200);
+    ASSERT_EQ(Sim.SampleBox.Height, 160);
+    ASSERT_EQ(Sim.TaggedMolecule, 1);
+
+    Sim.StepsLeft = 3000;
+    ASSERT_EQ(RunPasses(100000), 3000);
+    ASSERT_LT(Sim.MoleculeCount, Sim.ConfiguredCount) << "some molecules must have left";
+
+    const std::map<std::string, int> kinds = {{"mfp", command::MfpData},
+                                              {"history", command::TaggedHistory},
+                                              {"samplebox", command::CountMolecules},
+                                              {"full-dump", command::FullDump},
+                                              {"exit-times", command::ExitTimes}};
+    for (const auto& [form, formatCommand, clipboardFormat] :
+         {std::tuple{"text", command::PlainTextExport, platform::CF_TEXT},
+          std::tuple{"sylk", command::SylkExport, platform::CF_SYLK}}) {
+        Command(formatCommand);
+        std::string line = "\"" VELMOX_CLI "\" run --ticks 3000 --seed 1000000000 --tube --mfp "
+                           "--tag 1 --sample-box 20,40,200,160 --quiet --export-format " +
+                           std::string(form);
+        for (const auto& [kind, unused] : kinds)
+            line += " --export " + kind + "=\"" + (folder / (kind + "." + form)).string() + "\"";
+        line += " > \"" + (folder / "report.json").string() + "\"";
+        ASSERT_EQ(std::system(line.c_str()), 0) << line;
+
+        for (const auto& [kind, exportCommand] : kinds) {
+            Command(exportCommand);
+            const std::string clipboard = testing::ClipboardBlockText(clipboardFormat);
+            EXPECT_FALSE(clipboard.empty()) << kind << " " << form;
+            EXPECT_EQ(FileText(folder / (kind + "." + form)), clipboard) << kind << " " << form;
+        }
+    }
+}
+
+} // namespace
+} // namespace velmox::test
