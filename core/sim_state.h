@@ -160,6 +160,9 @@ struct SimState {
     Flag BoxSizeTaken = 0;
     Flag Iconic = 0;
     std::int16_t ExportFormat = 1; // 1 = plain text, 4 = SYLK
+    // A species code that simulation files carry and nothing uses: held as read, and
+    // written back as held.
+    std::int16_t SpareSpeciesCode = SpeciesCodeBoth;
 
     // Mouse buttons held, and the mouse modes.
     Flag LeftButtonDown = 0;

@@ -17,8 +17,6 @@
 #include "shell/resources.h"
 #include "shell/shell_state.h"
 
-#include <algorithm>
-
 namespace velmox {
 
 using namespace platform;
@@ -52,20 +50,20 @@ void OnSize(WParam kind, LParam size) {
     Sim.Iconic = 0;
     const unsigned width = static_cast<unsigned>(LoWord(static_cast<std::uintptr_t>(size)));
     const unsigned height = static_cast<unsigned>(HiWord(static_cast<std::uintptr_t>(size)));
-    if (width == static_cast<unsigned>(Sim.ClientWidth) &&
-        height == static_cast<unsigned>(Sim.ClientHeight))
+    switch (BoxResizeAnswer(static_cast<int>(width), static_cast<int>(height))) {
+    case BoxResize::Unchanged:
         return;
-    const unsigned m =
-        static_cast<unsigned>(std::max<int>(Sim.InteractionRadiusOne, Sim.InteractionRadiusTwo));
-    if (Sim.BoxSizeTaken != 0 && (width < 2 * m || height < 2 * m)) {
+    case BoxResize::Refused:
         MessageBox(MainWindow, "Make the window bigger!\n", "Don't be silly", MB_OK);
         if (Sim.Running != 0) PostMessage(MainWindow, WM_COMMAND, command::Run, 0);
         Sim.StepsLeft = 0;
         ShowRunItem();
         return;
+    case BoxResize::Accepted:
+        SetBoxSize(static_cast<int>(width), static_cast<int>(height));
+        ResetGas();
+        return;
     }
-    SetBoxSize(static_cast<int>(width), static_cast<int>(height));
-    ResetGas();
 }
 
 void OnMinMaxInfo(LParam info) {

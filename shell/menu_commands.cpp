@@ -1,6 +1,7 @@
 #include "shell/menu_commands.h"
 
 #include "shell/command_ids.h"
+#include "shell/file_commands.h"
 #include "shell/platform/message_box.h"
 #include "shell/shell_state.h"
 
@@ -23,7 +24,8 @@ bool HandleCommand(int command, LParam lParam) {
     return HandleRunCommand(command) || HandleSwitchCommand(command) ||
            HandleBoundaryCommand(command) || HandleInfoCommand(command) ||
            HandleDataCommand(command) || HandleTourCommand(command) ||
-           HandleExportCommand(command) || HandleViewerCommand(command);
+           HandleExportCommand(command) || HandleFileCommand(command) ||
+           HandleViewerCommand(command);
 }
 
 } // namespace velmox

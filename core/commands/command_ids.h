@@ -65,6 +65,11 @@ inline constexpr int FlowCounts = 104;
 inline constexpr int FlowRates = 105;
 inline constexpr int ResetFlowCounts = 106;
 
+// Commands of the viewers' dialogs: the Close button, and the refresh request (the
+// Distribution Viewer's Update button).
+inline constexpr int ViewerClose = 12;
+inline constexpr int ViewerRefresh = 17;
+
 // The running pace (Run / Speed), an addition of this program: numbers above the
 // classic range, which gives them no other meaning.
 inline constexpr int Pace30 = 201;

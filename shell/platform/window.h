@@ -103,6 +103,8 @@ Rect GetWindowRect(WindowHandle window);
 void MoveWindow(WindowHandle window, int x, int y, int width, int height, bool repaint);
 // Resizes the window so that its client area is width x height pixels.
 void SetClientSize(WindowHandle window, int width, int height);
+// Moves the window's outer rectangle to screen position x, y, keeping its size.
+void MoveWindowTo(WindowHandle window, int x, int y);
 
 void SetWindowText(WindowHandle window, std::string_view text);
 std::string GetWindowText(WindowHandle window);

@@ -9,6 +9,8 @@
 #include "tick_loop.h"
 
 #include "core/host.h"
+#include "files/headless_file_host.h"
+#include "files/sim_file_io.h"
 
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -54,6 +57,30 @@ std::string ErrorLine(const HeadlessHost& host, std::int64_t time) {
            " and the run was stopped (" + text + ")";
 }
 
+// The problem as the runner words it, after the file's name.
+std::string ProblemLine(const SimFileProblem& problem) {
+    switch (problem.kind) {
+    case SimFileProblem::Kind::CannotOpen:
+        return "cannot be opened: " + problem.text;
+    default:
+        return problem.text;
+    }
+}
+
+// The values the options' ranges depend on, as the file will leave them.
+SetupDefaults DefaultsOf(const SimFileImage& file) {
+    SetupDefaults gas;
+    gas.width = BoxWidthOf(file.MainWindow);
+    gas.height = BoxHeightOf(file.MainWindow);
+    gas.molecules = file.MoleculeCount;
+    gas.radiusOne = file.InteractionRadiusOne;
+    gas.radiusTwo = file.InteractionRadiusTwo;
+    gas.mfpCalcs = file.MfpCalcs != 0;
+    gas.tagOne = file.TagOne != 0;
+    gas.sampleBoxDefined = file.SampleBoxDefined != 0;
+    return gas;
+}
+
 } // namespace
 
 CliEnvironment ProcessEnvironment() {
@@ -69,12 +96,26 @@ CliEnvironment ProcessEnvironment() {
 
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
            const CliEnvironment& environment) {
+    // A file given with --load is read and checked while the options are, since their
+    // ranges depend on the gas it holds.
+    const auto loaded = std::make_unique<SimFileImage>();
+    const LoadDefaults load = [&loaded](const std::string& file) {
+        if (const SimFileProblem problem = LoadSimulationFile(file, *loaded))
+            throw UsageError(file + ": " + ProblemLine(problem));
+        return DefaultsOf(*loaded);
+    };
     CommandLine line;
     try {
-        line = ParseCommandLine(args);
+        line = ParseCommandLine(args, load);
     } catch (const UsageError& e) {
         err << "velmox-cli: " << e.what() << '\n';
         return ExitUsage;
+    }
+    if (line.action == CommandLine::Action::Check) {
+        const SimFileProblem problem = LoadSimulationFile(line.text, *loaded);
+        out << (problem ? line.text + ": " + ProblemLine(problem) : std::string("valid")) << '\n'
+            << std::flush;
+        return problem ? ExitUsage : ExitSuccess;
     }
     if (line.action != CommandLine::Action::Run) {
         out << line.text << std::flush;
@@ -111,7 +152,11 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
                                                             : 0;
     HeadlessHost host(seed);
     const HostInstallation installation(host);
-    ApplySetup(options, host);
+    HeadlessFileHost files;
+    if (options.load.empty())
+        ApplySetup(options, host);
+    else
+        ApplyLoadedSetup(*loaded, options, host, files);
     const Json setup = DescribeSetup();
 
     const bool progressWanted = environment.stderrIsTerminal && !options.quiet &&
@@ -121,8 +166,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     ReportContext context;
     context.options = &options;
     context.seed = seed;
+    context.mfp = Sim.MfpCalcs != 0;
+    context.tagged = Sim.TagOne != 0;
     std::optional<CollisionTally> tally;
-    if (options.mfp) {
+    if (context.mfp) {
         tally.emplace(Sim.HoleInWall != 0 && Sim.TubeOnHole != 0 && Sim.Recirculate == 0);
         context.tally = &*tally;
     }
@@ -165,6 +212,14 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         exportFiles[k].close();
         if (!exportFiles[k]) {
             err << "velmox-cli: --export: writing " << Quoted(request.file) << " failed\n";
+            return ExitRunFailed;
+        }
+    }
+    if (!options.save.empty()) {
+        const std::string reason = WriteFileReplacing(options.save, SimulationFileBytes(files));
+        if (!reason.empty()) {
+            err << "velmox-cli: --save: could not save " << Quoted(options.save) << ": " << reason
+                << '\n';
             return ExitRunFailed;
         }
     }

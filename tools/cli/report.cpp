@@ -157,9 +157,8 @@ Json BuildReport(const ReportContext& context) {
     report["exit_times"] = ExitTimes();
     report["histograms"] = HistogramsArray(
         context.options != nullptr ? context.options->histograms : std::vector<HistogramRequest>{});
-    if (context.options != nullptr && context.options->mfp)
-        report["mfp"] = MfpObject(context.tally);
-    if (context.options != nullptr && context.options->tag) report["tagged"] = TaggedObject();
+    if (context.mfp) report["mfp"] = MfpObject(context.tally);
+    if (context.tagged) report["tagged"] = TaggedObject();
     report["square_root_warnings"] = context.squareRootWarnings;
     report["seed"] = context.seed;
     report["status"] = StatusText(context);

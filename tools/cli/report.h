@@ -21,7 +21,9 @@ struct ReportContext {
     std::int64_t seed = 0; // calendar seconds the reset seeded from
     bool final = false;    // the object that ends the output
     RunStatus status = RunStatus::Completed;
-    const CollisionTally* tally = nullptr; // with --mfp
+    bool mfp = false;                      // report the mean-free-path sums (MFP Calcs on)
+    bool tagged = false;                   // report the tagged molecule (Tag One on)
+    const CollisionTally* tally = nullptr; // with mfp
     int squareRootWarnings = 0;
 };
 

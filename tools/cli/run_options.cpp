@@ -31,6 +31,16 @@ With --tube and two species the gas starts as two species (species one in the le
 half of the left chamber, species two in its right half) and the first tick switches
 two species off; add --one-species for one species over the whole left chamber.
 
+With --load FILE the run starts from the state the simulation file holds, with no
+reset of its own; the box and the molecule count default to the file's. The set-up
+options given then act on that state in the same order, switching on only what is
+off; one the window program answers with a fresh gas (a new molecule count, the wall
+switched on) places one, from the seed. Without a reset, the random generator starts
+from the seed's low 16 bits, as a reset would seed it. --save FILE writes the state
+after the run as a simulation file; --ticks 0 --load A --save B writes A's state
+again. A file that cannot be read stops the program with status 2 before anything is
+written. velmox-cli check FILE only checks a file.
+
 Output: one JSON object on stdout when the run ends; with --every K also one after
 every K ticks before it (JSON Lines, one object per line). Every object holds the
 entropies (as the Entropy dialog computes them), the running mean of the wall
@@ -104,6 +114,14 @@ constexpr OptionText Options[] = {
      "a whole number from 1 to 2147483647"},
     {RunGroup, "--dump", "FILE",
      "after the run, write the live molecules to FILE as CSV: index,species,x,y,vx,vy",
+     "a file name"},
+    {RunGroup, "--load", "FILE",
+     "start from the simulation file FILE instead of a fresh gas; the set-up options given "
+     "then act on the gas it holds",
+     "a file name"},
+    {RunGroup, "--save", "FILE",
+     "after the run, write the state to the simulation file FILE (a failed write leaves an "
+     "existing FILE as it was)",
      "a file name"},
     {RunGroup, "--export", "KIND=FILE",
      "after the run, write an export of the Data menu to FILE; KIND is mfp (needs --mfp), "
@@ -249,7 +267,10 @@ std::string ExpectationOf(std::string_view option) {
                          (expectation.empty() ? "" : "; expected " + expectation));
     }
     if (what == "A subcommand is required")
-        throw UsageError("nothing to do; use velmox-cli run --ticks N [options], or --help");
+        throw UsageError("nothing to do; use velmox-cli run --ticks N [options], velmox-cli "
+                         "check FILE, or --help");
+    if (what == "FILE is required")
+        throw UsageError("check: the simulation file to check is missing");
     std::string line = what;
     std::replace(line.begin(), line.end(), '\n', ' ');
     throw UsageError(line);
@@ -342,7 +363,8 @@ constexpr ExportKindName ExportKinds[] = {
 };
 
 // The exports asked for, each of a kind the set-up can give, each to a file of its own.
-std::vector<ExportRequest> ToExports(const std::vector<std::string>& texts, const RunOptions& o) {
+std::vector<ExportRequest> ToExports(const std::vector<std::string>& texts, const RunOptions& o,
+                                     const SetupDefaults& gas) {
     std::vector<ExportRequest> requests;
     for (const std::string& text : texts) {
         const std::size_t equals = text.find('=');
@@ -359,21 +381,23 @@ std::vector<ExportRequest> ToExports(const std::vector<std::string>& texts, cons
         };
         switch (known->kind) {
         case ExportKind::Mfp:
-            need(o.mfp, "--mfp", "the data are gathered only with it");
+            need(o.mfp || gas.mfpCalcs, "--mfp", "the data are gathered only with it");
             break;
         case ExportKind::History:
-            need(o.tag.has_value(), "--tag", "the history is of the tagged molecule");
+            need(o.tag.has_value() || gas.tagOne, "--tag", "the history is of the tagged molecule");
             break;
         case ExportKind::SampleBox:
         case ExportKind::FullDump:
-            need(o.sampleBox.has_value(), "--sample-box", "there is no sample box without it");
+            need(o.sampleBox.has_value() || gas.sampleBoxDefined, "--sample-box",
+                 "there is no sample box without it");
             break;
         case ExportKind::ExitTimes:
             break;
         }
         ExportRequest request{known->kind, text.substr(equals + 1)};
         const auto sameFile = [&](const ExportRequest& r) { return r.file == request.file; };
-        if (request.file == o.dump || std::any_of(requests.begin(), requests.end(), sameFile))
+        if (request.file == o.dump || request.file == o.save ||
+            std::any_of(requests.begin(), requests.end(), sameFile))
             throw UsageError("--export: " + Quoted(request.file) +
                              " would be written twice; give every export and --dump a file of "
                              "its own");
@@ -384,7 +408,7 @@ std::vector<ExportRequest> ToExports(const std::vector<std::string>& texts, cons
 
 // Checks the values in the order their ranges depend on each other: the radii before
 // the box, the box and the molecule count before what must fit in them.
-RunOptions Validate(const RawOptions& raw) {
+RunOptions Validate(const RawOptions& raw, const LoadDefaults& load) {
     RunOptions o;
     const auto whole = [&](const char* name, std::int64_t low, std::int64_t high) {
         const std::string* text = raw.Value(name);
@@ -401,15 +425,27 @@ RunOptions Validate(const RawOptions& raw) {
     o.ticks = WholeInRange("--ticks", *ticks, 0, MaxTicks);
     o.seed = whole("--seed", 0, std::numeric_limits<std::int64_t>::max());
     o.every = whole("--every", 1, MaxTicks).value_or(0);
-    if (const std::string* dump = raw.Value("--dump")) {
-        if (dump->empty()) RejectValue("--dump", "a file name", *dump);
-        o.dump = *dump;
-    }
+    for (const auto& [name, to] :
+         {std::pair{"--dump", &o.dump}, std::pair{"--load", &o.load}, std::pair{"--save", &o.save}})
+        if (const std::string* file = raw.Value(name)) {
+            if (file->empty()) RejectValue(name, "a file name", *file);
+            *to = *file;
+        }
     o.quiet = raw.Flag("--quiet");
+    if (!o.save.empty() && o.save == o.dump)
+        throw UsageError("--save: " + Quoted(o.save) +
+                         " would be written twice; give --save and --dump a file each");
+
+    // The gas the options act on: the program's own, or the file's.
+    SetupDefaults gas;
+    if (!o.load.empty() && load) gas = load(o.load);
+    o.width = gas.width;
+    o.height = gas.height;
 
     o.radius = small("--radius", 1, MaxRadius);
     o.radiusTwo = small("--radius-two", 1, MaxRadius);
-    const int largest = std::max(o.radius.value_or(5), o.radiusTwo.value_or(5));
+    const int largest =
+        std::max(o.radius.value_or(gas.radiusOne), o.radiusTwo.value_or(gas.radiusTwo));
     if (const std::string* box = raw.Value("--box")) {
         const int least = 2 * largest;
         const std::string expectation =
@@ -424,9 +460,12 @@ RunOptions Validate(const RawOptions& raw) {
             RejectValue("--box", expectation, *box);
         o.width = static_cast<int>(*w);
         o.height = static_cast<int>(*h);
+        o.boxGiven = true;
     }
 
-    o.molecules = small("--molecules", 1, MaxMolecules).value_or(50);
+    const std::optional<int> molecules = small("--molecules", 1, MaxMolecules);
+    o.moleculesGiven = molecules.has_value();
+    o.molecules = molecules.value_or(gas.molecules);
     o.speciesOne = small("--species-one", 0, o.molecules);
     o.oneSpecies = raw.Flag("--one-species");
     if (const std::string* mass = raw.Value("--mass-two"))
@@ -492,7 +531,7 @@ RunOptions Validate(const RawOptions& raw) {
             o.histograms.push_back(ToHistogram(text, o.sampleBox.has_value()));
 
     if (const auto it = raw.lists.find("--export"); it != raw.lists.end())
-        o.exports = ToExports(it->second, o);
+        o.exports = ToExports(it->second, o, gas);
     if (const std::string* form = raw.Value("--export-format")) {
         if (*form == "text")
             o.exportFormat = ExportFileFormat::Text;
@@ -508,13 +547,19 @@ RunOptions Validate(const RawOptions& raw) {
 
 } // namespace
 
-CommandLine ParseCommandLine(std::span<const std::string> args) {
+CommandLine ParseCommandLine(std::span<const std::string> args, const LoadDefaults& load) {
     CLI::App app{Description, "velmox-cli"};
     app.set_version_flag("--version", std::string("velmox-cli ") + VELMOX_VERSION);
     app.require_subcommand(1);
-    app.footer("Use velmox-cli run --help for the options of a run.");
+    app.footer("Use velmox-cli run --help for the options of a run, velmox-cli check FILE to "
+               "check\na simulation file.");
     CLI::App* run = app.add_subcommand("run", "set up a gas, run it and report its measurements");
     run->footer(Footer);
+    CLI::App* check = app.add_subcommand("check", "check a simulation file without running it");
+    check->footer("Prints \"valid\" and exits with status 0, or the file's name and the first "
+                  "problem\nfound and exits with status 2.");
+    std::string checkFile;
+    check->add_option("FILE", checkFile, "the simulation file")->required();
 
     RawOptions raw;
     for (const OptionText& o : Options) {
@@ -557,7 +602,12 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
             raw.values.erase(o.name);
             raw.lists.erase(o.name);
         }
-    line.options = Validate(raw);
+    if (check->parsed()) {
+        line.action = CommandLine::Action::Check;
+        line.text = checkFile;
+        return line;
+    }
+    line.options = Validate(raw, load);
     return line;
 }
 

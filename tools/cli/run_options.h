@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,12 +52,17 @@ struct RunOptions {
     std::string dump;                   // CSV file of the molecules after the run, or empty
     std::vector<ExportRequest> exports; // written after the run, in the order given
     ExportFileFormat exportFormat = ExportFileFormat::Text;
+    std::string load; // simulation file to start from, or empty
+    std::string save; // simulation file to write after the run, or empty
     bool quiet = false;
 
-    // The gas.
+    // The gas. With --load the box and the molecule count default to the file's, and
+    // only the options given act on the state the file leaves.
     int width = 500;
     int height = 300;
+    bool boxGiven = false;
     int molecules = 50;
+    bool moleculesGiven = false;
     std::optional<int> speciesOne; // half of the molecules without it
     bool oneSpecies = false;
     std::optional<int> radius;
@@ -87,16 +93,34 @@ struct RunOptions {
     std::vector<HistogramRequest> histograms;
 };
 
-// What the command line asks for: a run, or a text to print (help or version).
+// What the command line asks for: a run, a file to check, or a text to print (help or
+// version).
 struct CommandLine {
-    enum class Action { Run, Help, Version };
+    enum class Action { Run, Check, Help, Version };
     Action action = Action::Run;
-    std::string text;
+    std::string text; // the text to print, or the file to check
     RunOptions options;
 };
 
+// What the ranges of the set-up options depend on: the program's start-up gas, or the
+// gas of the file given with --load.
+struct SetupDefaults {
+    int width = 500;
+    int height = 300;
+    int molecules = 50;
+    int radiusOne = 5;
+    int radiusTwo = 5;
+    bool mfpCalcs = false;         // mean-free-path data are gathered
+    bool tagOne = false;           // a molecule is tagged
+    bool sampleBoxDefined = false; // a sample box exists
+};
+
+// Reads the file given with --load and returns its gas's values for the ranges; it
+// reports a file it refuses by throwing.
+using LoadDefaults = std::function<SetupDefaults(const std::string& file)>;
+
 // Parses the arguments after the program name. A wrong or out-of-range option throws
 // UsageError with one line that names the option, the range and the value given.
-CommandLine ParseCommandLine(std::span<const std::string> args);
+CommandLine ParseCommandLine(std::span<const std::string> args, const LoadDefaults& load = {});
 
 } // namespace velmox::cli

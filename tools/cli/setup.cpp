@@ -5,10 +5,12 @@
 #include "core/commands/command_ids.h"
 #include "core/commands/dialog_effects.h"
 #include "core/commands/mouse_effects.h"
+#include "core/random.h"
 #include "core/regions.h"
 #include "core/reset.h"
 #include "core/sim_state.h"
 #include "dialogs/parameter_rules.h"
+#include "files/sim_file_state.h"
 #include "measure/pressure_readings.h"
 
 namespace velmox::cli {
@@ -28,6 +30,12 @@ void SetSampleBox(const SampleBoxRect& box) {
 void SetGridSize(int columns, int rows) {
     Sim.GridX = static_cast<std::int16_t>(columns);
     Sim.GridY = static_cast<std::int16_t>(rows);
+}
+
+// The Grid size dialog and the Pressure dialog's length box, after the gas is placed.
+void ApplyMeasurementOptions(const RunOptions& options) {
+    if (options.grid) SetGridSize((*options.grid)[0], (*options.grid)[1]);
+    if (options.runningMean) SetRunningMeanLength(*options.runningMean);
 }
 
 // A menu command as the window program's main window gets it, then what it posted.
@@ -85,17 +93,13 @@ void SetHoleHeight(int height) {
     Sim.HoleBottom = static_cast<std::int16_t>(Sim.HoleTop + height);
 }
 
-} // namespace
-
-void ApplySetup(const RunOptions& options, HeadlessHost& host) {
-    ProgramStartState();
-    SetBoxSize(options.width, options.height);
-    ResetGas();
-
-    ApplyParameters(options);
-    if (options.oneSpecies) Command(host, command::TwoSpecies);
+// The options in the order of the window program's commands; each switch option turns
+// its switch on through its command when it is off.
+void ApplyOptions(const RunOptions& options, HeadlessHost& host, bool parameters) {
+    if (parameters) ApplyParameters(options);
+    if (options.oneSpecies && Sim.TwoSpecies != 0) Command(host, command::TwoSpecies);
     if (options.maxSpeed) {
-        Command(host, command::RescaleMaxSpeed);
+        if (Sim.RescaleMaxSpeed != 0) Command(host, command::RescaleMaxSpeed);
         Sim.MaxSpeed = *options.maxSpeed;
     }
     if (options.speedWeights || options.speedWeightsTwo)
@@ -103,28 +107,55 @@ void ApplySetup(const RunOptions& options, HeadlessHost& host) {
 
     if (options.hole) SetHoleHeight(*options.hole);
     if (options.wallX) PlaceWallAt(*options.wallX);
-    if (options.wall) Command(host, command::HoleInWall);
-    if (options.tube) Command(host, command::TubeOnHole);
-    if (options.recirculate) Command(host, command::Recirculate);
-    if (options.freeWall) Command(host, command::FreeWall);
-    if (options.randomisingWalls) Command(host, command::RandomisingWalls);
+    if (options.wall && Sim.HoleInWall == 0) Command(host, command::HoleInWall);
+    if (options.tube && Sim.TubeOnHole == 0) Command(host, command::TubeOnHole);
+    if (options.recirculate && Sim.Recirculate == 0) Command(host, command::Recirculate);
+    if (options.freeWall && Sim.FreeWall == 0) Command(host, command::FreeWall);
+    if (options.randomisingWalls && Sim.RandomisingWalls == 0)
+        Command(host, command::RandomisingWalls);
     if (options.flow) {
         SetFlowRates((*options.flow)[0], (*options.flow)[1]);
-        Command(host, command::FlowBoundaries);
+        if (Sim.FlowBoundaries == 0) Command(host, command::FlowBoundaries);
     }
 
-    if (options.noCollisions) Command(host, command::Collisions);
-    if (options.mfp) Command(host, command::MfpCalcs);
+    if (options.noCollisions && Sim.CollisionsOn != 0) Command(host, command::Collisions);
+    if (options.mfp && Sim.MfpCalcs == 0) Command(host, command::MfpCalcs);
     if (options.tag) {
-        Command(host, command::TagOne);
+        if (Sim.TagOne == 0) Command(host, command::TagOne);
         PickTaggedMolecule(*options.tag);
     }
     if (options.sampleBox) SetSampleBox(*options.sampleBox);
+}
 
+} // namespace
+
+void ApplySetup(const RunOptions& options, HeadlessHost& host) {
+    ProgramStartState();
+    SetBoxSize(options.width, options.height);
     ResetGas();
+    ApplyOptions(options, host, true);
+    ResetGas();
+    ApplyMeasurementOptions(options);
+}
 
-    if (options.grid) SetGridSize((*options.grid)[0], (*options.grid)[1]);
-    if (options.runningMean) SetRunningMeanLength(*options.runningMean);
+void ApplyLoadedSetup(const SimFileImage& file, const RunOptions& options, HeadlessHost& host,
+                      HeadlessFileHost& files) {
+    ProgramStartState();
+    // The generator as a reset would leave it seeded, so that a run without one repeats.
+    SeedRandom(static_cast<std::uint16_t>(host.CalendarSeconds() & 0xFFFF));
+    ApplySimulationFile(file, files);
+    host.RunPosted();
+
+    if (options.boxGiven && BoxResizeAnswer(options.width, options.height) == BoxResize::Accepted) {
+        SetBoxSize(options.width, options.height);
+        ResetGas();
+    }
+    const bool parameters = options.moleculesGiven || options.speciesOne || options.radius ||
+                            options.radiusTwo || options.massTwo || options.gravity;
+    ApplyOptions(options, host, parameters);
+    // The reset the message loop would run for a changed molecule count.
+    if (Sim.ReinitPending != 0) ResetGas();
+    ApplyMeasurementOptions(options);
 }
 
 } // namespace velmox::cli

@@ -311,6 +311,12 @@ void MoveWindow(WindowHandle window, int x, int y, int width, int height, bool r
     if (repaint) record->invalid = true;
 }
 
+void MoveWindowTo(WindowHandle window, int x, int y) {
+    detail::WindowRecord* record = detail::FindWindowRecord(window);
+    if (record == nullptr || record->frame == nullptr) return;
+    record->frame->move(x, y);
+}
+
 void SetClientSize(WindowHandle window, int width, int height) {
     qt::FrameWidget* frame = qt::FrameOf(window);
     if (frame == nullptr) return;

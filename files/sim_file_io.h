@@ -1,0 +1,45 @@
+// Simulation files on disk: reading one into the program, refused with a message box
+// when it cannot be used, and saving the program's state without ever leaving a
+// half-written file in place of the old one.
+#pragma once
+
+#include "files/sim_file_host.h"
+#include "files/sim_file_image.h"
+#include "files/sim_file_parse.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmox {
+
+// The file's first SimFileMaxLength bytes (the rest is never looked at). A problem
+// of kind CannotOpen when it cannot be opened or read.
+SimFileProblem ReadSimFileBytes(const std::filesystem::path& path,
+                                std::vector<std::uint8_t>& bytes);
+
+// Reads and checks a file into the image without touching the program's state. The
+// program's TagHistoryMemory decides whether the file holds section 9.
+SimFileProblem LoadSimulationFile(const std::filesystem::path& path, SimFileImage& image);
+
+// File / Retrieve and the quick tour: reads the file into the program. A file that
+// cannot be opened, was saved by another version or fails the checks is refused with
+// a message box on the main window and nothing changes; true when it was read.
+bool ReadSimulationFile(const std::filesystem::path& path, SimFileHost& host);
+
+// The bytes of the program's state as a simulation file.
+std::vector<std::uint8_t> SimulationFileBytes(SimFileHost& host);
+
+// Writes the bytes to a new file beside path and renames it over path only once all
+// of them are on disk, so that a failure leaves the old file as it was. An existing
+// file keeps its permissions; a symbolic link keeps pointing to the file it named.
+// Returns the reason of a failure, empty on success.
+std::string WriteFileReplacing(const std::filesystem::path& path,
+                               const std::vector<std::uint8_t>& bytes);
+
+// File / Save: writes the program's state to path; a failure is reported in a message
+// box "Could not save <file>: <reason>" captioned "Save". True when it was written.
+bool WriteSimulationFile(const std::filesystem::path& path, SimFileHost& host);
+
+} // namespace velmox
