@@ -26,6 +26,15 @@ constexpr int LeftValue = 700, RightValue = 702, TopValue = 705, BottomValue = 7
 constexpr int ResetButton = 710, TicksText = 711, ModeButton = 712, LengthField = 713;
 constexpr int CloseButton = 12, RefreshCommand = 17;
 
+// The mode and the length the dialog shows, so that a change made behind its back (a
+// simulation file read while it is open) reaches the button and the box.
+struct Shown {
+    Flag mode = 1;
+    int length = 20;
+    bool settingLength = false; // the dialog itself is filling in the box
+};
+Shown S;
+
 void Show(WindowHandle dialog, int id, double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
@@ -38,7 +47,12 @@ void ShowTicks(WindowHandle dialog, const char* format, long ticks) {
     SetDlgItemText(dialog, TicksText, text);
 }
 
+void ShowMode(WindowHandle dialog);
+void ShowLength(WindowHandle dialog);
+
 void Refresh(WindowHandle dialog) {
+    if (Sim.UseTimeAverage != S.mode) ShowMode(dialog);
+    if (Sim.RunningMeanLength != S.length) ShowLength(dialog);
     if (Sim.UseTimeAverage != 0) {
         const WallPressures p = TimeAveragePressures();
         ShowTicks(dialog, "%ld ticks", static_cast<long>(Sim.PressureTicks));
@@ -67,8 +81,17 @@ void Refresh(WindowHandle dialog) {
 }
 
 void ShowMode(WindowHandle dialog) {
+    S.mode = Sim.UseTimeAverage;
     SetDlgItemText(dialog, ModeButton,
                    Sim.UseTimeAverage != 0 ? "Using time average" : "Using running mean");
+}
+
+// Fills in the length box without taking it for an edit.
+void ShowLength(WindowHandle dialog) {
+    S.length = Sim.RunningMeanLength;
+    S.settingLength = true;
+    SetDlgItemInt(dialog, LengthField, static_cast<std::uint16_t>(Sim.RunningMeanLength), false);
+    S.settingLength = false;
 }
 
 // A new length restarts the running mean; a text that is no length in range is left
@@ -77,13 +100,14 @@ void LengthEdited(WindowHandle dialog) {
     int length = 0;
     if (!ReadLimitedInt(dialog, LengthField, 9, length)) return;
     if (!SetRunningMeanLength(length)) return;
+    S.length = length;
     SetDlgItemText(dialog, TicksText, "");
 }
 
 void Initialise(WindowHandle dialog) {
     ShowMode(dialog);
     // Filled in before the dialog counts as open, so that this does not restart the mean.
-    SetDlgItemInt(dialog, LengthField, static_cast<std::uint16_t>(Sim.RunningMeanLength), false);
+    ShowLength(dialog);
     Sim.PressureInfoOpen = 1;
     AttachViewerWindow(Window::PressureInfo, dialog);
     PostMessage(dialog, WM_COMMAND, RefreshCommand, 0);
@@ -102,7 +126,8 @@ bool Command(WindowHandle dialog, int id, int code) {
         ShowMode(dialog);
         return true;
     case LengthField:
-        if (code == EN_CHANGE && Sim.PressureInfoOpen != 0) LengthEdited(dialog);
+        if (code == EN_CHANGE && Sim.PressureInfoOpen != 0 && !S.settingLength)
+            LengthEdited(dialog);
         return true;
     case CloseButton:
         DestroyWindow(dialog);
