@@ -16,6 +16,9 @@ bool HandleViewerCommand(int command) {
     case command::Entropy:
         OpenEntropyInfo();
         return true;
+    case command::FunctionsOfTime:
+        OpenTimeViewer();
+        return true;
     default:
         return false;
     }

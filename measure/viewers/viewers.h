@@ -11,6 +11,8 @@ void OpenDistViewer();
 void OpenEntropyInfo();
 // The Pressure dialog (menu command 50).
 void OpenPressureInfo();
+// The Functions of time viewer (menu command 54).
+void OpenTimeViewer();
 
 // Command id of the Distribution Viewer's plot context menu item "Show theoretical curve".
 inline constexpr int CommandTheoryCurve = 70;
