@@ -143,6 +143,57 @@ TEST_F(MeasurementsReport, RunningMeanIsNullBeforeAnyTickAndNoHistogramsByDefaul
     EXPECT_EQ(report["setup"]["grid"], (Json{10, 10}));
 }
 
+TEST_F(MeasurementsReport, TracesAreSampledFromTheFirstTickEverySampleEveryTicks) {
+    const CliResult result = Run({"--ticks", "23", "--seed", "5", "--every", "10", "--trace", "7",
+                                  "--trace", "8:two", "--trace", "11", "--sample-every", "4"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<Json> objects = result.Objects();
+    ASSERT_EQ(objects.size(), 3u);
+    const int samples[] = {2, 5, 5}; // after ticks 10, 20 and 23
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        const Json& traces = objects[k]["traces"];
+        ASSERT_EQ(traces.size(), 3u);
+        for (const Json& trace : traces) {
+            EXPECT_EQ(trace["start"], TraceLength - samples[k]);
+            EXPECT_EQ(trace["points"].size(), static_cast<std::size_t>(samples[k]));
+        }
+    }
+    const Json& last = objects.back()["traces"];
+    EXPECT_EQ(last[0]["quantity"], 7);
+    EXPECT_EQ(last[0]["name"], "Wall position");
+    EXPECT_EQ(last[0]["species"], "one");
+    EXPECT_EQ(last[0]["sample_box"], false);
+    EXPECT_EQ(last[0]["points"], (Json{250, 250, 250, 250, 250}));
+    EXPECT_EQ(last[1]["species"], "two");
+    EXPECT_EQ(last[1]["points"][0], 25);
+    // The running mean of the left wall, a size: the first sample, after tick 4, is the
+    // ring's momentum over those 4 ticks.
+    EXPECT_EQ(last[2]["name"], "RMn P left wall");
+    for (const Json& p : last[2]["points"])
+        EXPECT_GE(p.get<double>(), 0.0);
+    EXPECT_EQ(objects.back()["setup"]["sample_every"], 4);
+    EXPECT_EQ(Sim.TimeViewerOpen, 1);
+}
+
+TEST_F(MeasurementsReport, WithoutTracesNothingIsSampled) {
+    const CliResult result = Run({"--ticks", "5", "--seed", "5"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.Final()["traces"], Json::array());
+    EXPECT_EQ(Sim.TimeViewerOpen, 0);
+}
+
+TEST_F(MeasurementsReport, TheTubeSwitchesTheCurrentTracesSpeciesToOne) {
+    // The first tick switches Two Species off; the open viewer then gets the species
+    // command of its current trace, trace 0, which takes One and starts afresh.
+    const CliResult result =
+        Run({"--ticks", "3", "--seed", "5", "--tube", "--trace", "1:both", "--trace", "1:both"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Json traces = result.Final()["traces"];
+    EXPECT_EQ(traces[0]["species"], "one");
+    EXPECT_EQ(traces[1]["species"], "both");
+    EXPECT_EQ(traces[0]["start"], TraceLength - 3) << "cleared before the first sample";
+}
+
 TEST_F(MeasurementsReport, SampleBoxAndGridLandInTheState) {
     const CliResult result =
         Run({"--ticks", "0", "--seed", "1", "--sample-box", "0,0,499,299", "--grid", "20,2"});

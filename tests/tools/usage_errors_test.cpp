@@ -115,6 +115,20 @@ TEST_F(UsageErrors, EachWrongOptionIsNamedWithItsRangeAndValue) {
         {{"--ticks", "10", "--histogram", "speed:one:box:x"},
          {"--histogram", "\"speed:one:box:x\""}},
         {{"--ticks", "10", "--histogram"}, {"--histogram", "value is required"}},
+        {{"--ticks", "10", "--trace", "0"}, {"--trace", "1 to 23", "\"0\""}},
+        {{"--ticks", "10", "--trace", "24"}, {"--trace", "1 to 23", "\"24\""}},
+        {{"--ticks", "10", "--trace", "mean"}, {"--trace", "\"mean\""}},
+        {{"--ticks", "10", "--trace", "1:all"}, {"--trace", "one, two or both", "\"1:all\""}},
+        {{"--ticks", "10", "--trace", "1:one:box"}, {"--trace", "--sample-box", "\"1:one:box\""}},
+        {{"--ticks", "10", "--sample-box", "1,1,5,5", "--trace", "4:one:box"},
+         {"--trace", "1 to 3 and 8", "\"4:one:box\""}},
+        {{"--ticks", "10", "--one-species", "--trace", "2:both"},
+         {"--trace", "--one-species", "\"2:both\""}},
+        {{"--ticks", "10", "--trace", "1", "--trace", "2", "--trace", "3", "--trace", "4",
+          "--trace", "5",  "--trace", "6", "--trace", "7", "--trace", "8", "--trace", "9"},
+         {"--trace", "9 times", "8 traces"}},
+        {{"--ticks", "10", "--sample-every", "0"}, {"--sample-every", "1 to 100", "\"0\""}},
+        {{"--ticks", "10", "--sample-every", "101"}, {"--sample-every", "1 to 100", "\"101\""}},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -190,6 +204,8 @@ TEST_F(UsageErrors, HelpAndVersionSucceedOnStdout) {
                                "--grid",
                                "--running-mean",
                                "--histogram",
+                               "--trace",
+                               "--sample-every",
                                "--export KIND=FILE",
                                "--export-format",
                                "Exit status"})

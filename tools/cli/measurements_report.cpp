@@ -5,6 +5,10 @@
 #include "measure/histograms.h"
 #include "measure/means.h"
 #include "measure/pressure_readings.h"
+#include "measure/traces.h"
+
+#include <algorithm>
+#include <string>
 
 namespace velmox::cli {
 
@@ -133,6 +137,25 @@ Json RunningMeanObject() {
     else
         mean["ticks"] = nullptr;
     return mean;
+}
+
+Json TracesArray() {
+    Json traces = Json::array();
+    for (int t = 0; t < TraceCount; ++t) {
+        const int code = Sim.TraceQuantity[t];
+        if (code == 0) continue;
+        const int start = std::clamp<int>(Sim.TraceStart[t], 0, TraceLength);
+        Json trace;
+        trace["quantity"] = code;
+        trace["name"] = std::string(TraceQuantityName(code));
+        trace["species"] = SpeciesName(Sim.TraceSpecies[t]);
+        trace["sample_box"] = Sim.TraceSampleBox[t] != 0;
+        trace["start"] = start;
+        trace["points"] =
+            std::vector<double>(Mol.TraceStore[t] + start, Mol.TraceStore[t] + TraceLength);
+        traces.push_back(trace);
+    }
+    return traces;
 }
 
 Json HistogramsArray(const std::vector<HistogramRequest>& requests) {

@@ -23,4 +23,8 @@ Json RunningMeanObject();
 // One object per histogram asked for, in the order given, computed with Hold X off.
 Json HistogramsArray(const std::vector<HistogramRequest>& requests);
 
+// The traces that have a quantity, trace 0 first: quantity, name, species, sample box,
+// TraceStart and the valid points.
+Json TracesArray();
+
 } // namespace velmox::cli

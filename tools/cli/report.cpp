@@ -155,6 +155,7 @@ Json BuildReport(const ReportContext& context) {
     report["flow_left_to_right"] = static_cast<std::int64_t>(Sim.FlowLeftToRight);
     report["flow_right_to_left"] = static_cast<std::int64_t>(Sim.FlowRightToLeft);
     report["exit_times"] = ExitTimes();
+    report["traces"] = TracesArray();
     report["histograms"] = HistogramsArray(
         context.options != nullptr ? context.options->histograms : std::vector<HistogramRequest>{});
     if (context.mfp) report["mfp"] = MfpObject(context.tally);
@@ -204,6 +205,7 @@ Json DescribeSetup() {
         setup["sample_box"] = nullptr;
     setup["grid"] = {Sim.GridX, Sim.GridY};
     setup["running_mean_length"] = Sim.RunningMeanLength;
+    setup["sample_every"] = Sim.SampleEvery;
     return setup;
 }
 

@@ -2,6 +2,8 @@
 
 #include "option_values.h"
 
+#include "measure/traces.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -44,8 +46,9 @@ written. velmox-cli check FILE only checks a file.
 Output: one JSON object on stdout when the run ends; with --every K also one after
 every K ticks before it (JSON Lines, one object per line). Every object holds the
 entropies (as the Entropy dialog computes them), the running mean of the wall
-pressures and the histograms asked for with --histogram, in the order given, each
-computed with Hold X and Hold Y off. --seed S repeats a run bit
+pressures, the histograms asked for with --histogram, in the order given, each
+computed with Hold X and Hold Y off, and the traces asked for with --trace (the
+viewer's samples from the first tick, every --sample-every ticks). --seed S repeats a run bit
 for bit; only the low 16 bits of S matter, and the seed used is in every object.
 If every molecule leaves through the tube the run stops there ("status":
 "no_molecules_left").
@@ -99,6 +102,9 @@ constexpr const char* MeasurementGroup = "Measurements";
 constexpr const char* HistogramExpectation =
     "KIND[:SPECIES[:box]] with KIND speed, vx, vy, energy, x, y or grid and SPECIES one, "
     "two or both";
+
+constexpr const char* TraceExpectation =
+    "Q[:SPECIES[:box]] with Q a quantity code from 1 to 23 and SPECIES one, two or both";
 
 constexpr const char* ExportExpectation =
     "KIND=FILE with KIND one of mfp, history, samplebox, exit-times, full-dump";
@@ -209,6 +215,19 @@ constexpr OptionText Options[] = {
      "SPECIES one, two or both (default both); :box counts only the molecules inside "
      "--sample-box (speed, vx, vy and energy); may be given more than once",
      HistogramExpectation, true},
+    {MeasurementGroup, "--trace", "Q[:SPECIES[:box]]",
+     "sample a function of time as the Functions of time viewer does, at most 8 times; Q is "
+     "the quantity code 1 to 23 (1 Mean K-Energy, 2 Mean Speed, 3 RMS Speed, 4 Entropy, 5 "
+     "Spatial Entropy, 6 Speed Entropy, 7 Wall position, 8 Molecule count, 9 and 10 Avg P "
+     "left and right wall, 11 and 12 RMn P left and right wall, 13 to 18 Tagged X Pos, Y "
+     "Pos, X velocity, Y velocity, Speed, K-Energy, 19 and 20 Left and Right grid column "
+     "count, 21 and 22 Left and Right spacewarp count, 23 Recirculation count), SPECIES "
+     "one (the default), two or both; :box counts only inside --sample-box (codes 1 to 3 "
+     "and 8)",
+     TraceExpectation, true},
+    {MeasurementGroup, "--sample-every", "K",
+     "take a sample of the traces every K ticks, 1 to 100 (default 1)",
+     "a whole number from 1 to 100"},
 };
 
 bool IsFlag(const OptionText& o) {
@@ -345,6 +364,33 @@ HistogramRequest ToHistogram(const std::string& text, bool haveSampleBox) {
                              Quoted(text));
         if (!haveSampleBox)
             throw UsageError("--histogram: :box needs --sample-box; got " + Quoted(text));
+        request.sampleBox = true;
+    }
+    return request;
+}
+
+TraceRequest ToTrace(const std::string& text, const RunOptions& o) {
+    const std::vector<std::string_view> parts = SplitAt(text, ':');
+    if (parts.size() > 3) RejectValue("--trace", TraceExpectation, text);
+    TraceRequest request;
+    const std::optional<std::int64_t> q = ToWholeNumber(parts[0]);
+    if (!q || *q < 1 || *q >= TraceQuantityCount) RejectValue("--trace", TraceExpectation, text);
+    request.quantity = static_cast<int>(*q);
+    if (parts.size() >= 2) {
+        const std::optional<int> code = SpeciesCodeOf(parts[1]);
+        if (!code) RejectValue("--trace", TraceExpectation, text);
+        if (*code != SpeciesCodeOne && o.oneSpecies)
+            throw UsageError("--trace: with --one-species every trace is of species one; got " +
+                             Quoted(text));
+        request.species = *code;
+    }
+    if (parts.size() == 3) {
+        if (parts[2] != "box") RejectValue("--trace", TraceExpectation, text);
+        if (!QuantityUsesSampleBox(request.quantity))
+            throw UsageError("--trace: :box counts within the sample box only for the quantities "
+                             "1 to 3 and 8; got " +
+                             Quoted(text));
+        if (!o.sampleBox) throw UsageError("--trace: :box needs --sample-box; got " + Quoted(text));
         request.sampleBox = true;
     }
     return request;
@@ -529,6 +575,15 @@ RunOptions Validate(const RawOptions& raw, const LoadDefaults& load) {
     if (const auto it = raw.lists.find("--histogram"); it != raw.lists.end())
         for (const std::string& text : it->second)
             o.histograms.push_back(ToHistogram(text, o.sampleBox.has_value()));
+
+    if (const auto it = raw.lists.find("--trace"); it != raw.lists.end()) {
+        if (it->second.size() > MaxTraceRequests)
+            throw UsageError("--trace: given " + std::to_string(it->second.size()) +
+                             " times; the viewer has 8 traces");
+        for (const std::string& text : it->second)
+            o.traces.push_back(ToTrace(text, o));
+    }
+    o.sampleEvery = small("--sample-every", 1, 100);
 
     if (const auto it = raw.lists.find("--export"); it != raw.lists.end())
         o.exports = ToExports(it->second, o, gas);

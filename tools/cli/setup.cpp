@@ -12,6 +12,7 @@
 #include "dialogs/parameter_rules.h"
 #include "files/sim_file_state.h"
 #include "measure/pressure_readings.h"
+#include "measure/traces.h"
 
 namespace velmox::cli {
 
@@ -32,10 +33,26 @@ void SetGridSize(int columns, int rows) {
     Sim.GridY = static_cast<std::int16_t>(rows);
 }
 
-// The Grid size dialog and the Pressure dialog's length box, after the gas is placed.
+// The Grid size dialog and the Pressure dialog's length box, after the gas is placed;
+// then the Functions of time viewer as open from the first tick: the traces asked for
+// (replacing a loaded file's), or a loaded file's traces when it had the viewer open.
 void ApplyMeasurementOptions(const RunOptions& options) {
     if (options.grid) SetGridSize((*options.grid)[0], (*options.grid)[1]);
     if (options.runningMean) SetRunningMeanLength(*options.runningMean);
+    if (!options.traces.empty()) {
+        InitTraces();
+        for (std::size_t t = 0; t < options.traces.size(); ++t) {
+            const TraceRequest& r = options.traces[t];
+            Sim.TraceQuantity[t] = static_cast<std::int16_t>(r.quantity);
+            Sim.TraceSpecies[t] = static_cast<std::int16_t>(r.species);
+            Sim.TraceSampleBox[t] = r.sampleBox ? 1 : 0;
+        }
+        Sim.TimeViewerOpen = 1;
+    } else if (Sim.TimeViewerOpen != 0 && Sim.TracesUnset != 0) {
+        InitTraces();
+    }
+    if (options.sampleEvery) Sim.SampleEvery = static_cast<std::int16_t>(*options.sampleEvery);
+    if (Sim.TimeViewerOpen != 0) Sim.SampleCounter = 0;
 }
 
 // A menu command as the window program's main window gets it, then what it posted.
