@@ -1,6 +1,7 @@
 // Finding the data folder from a program's file: installed layouts, build trees with
 // their marker file, and programs that have neither.
 #include "files/data_folder.h"
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ class DataFolderLookup : public testing::Test {
         // One folder per case: CTest runs the cases in parallel.
         root = fs::temp_directory_path() /
                (std::string("velmox-data-folder-") +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+                testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                std::to_string(getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
     }

@@ -1,6 +1,7 @@
 // Finding the tour's example files: as written, ignoring case, then in the examples
 // folder; names that are not plain file names are never looked up.
 #include "files/example_files.h"
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,8 @@ class ExampleFiles : public testing::Test {
         // directory "here" and an examples folder "shared".
         root = fs::temp_directory_path() /
                (std::string("velmox-examples-") +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+                testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                std::to_string(getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "here");
         fs::create_directories(root / "shared");

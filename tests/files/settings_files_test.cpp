@@ -1,6 +1,7 @@
 // The colour and work-directory files: exact 64-byte blocks, short and missing files,
 // files that cannot be created.
 #include "files/settings_files.h"
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,8 @@ class SettingsFiles : public testing::Test {
         // One folder per case: CTest runs the cases in parallel.
         dir = fs::temp_directory_path() /
               (std::string("velmox-settings-") +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+               testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+               std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -9,6 +9,7 @@
 #include "core/sim_state.h"
 #include "files/headless_file_host.h"
 #include "files/sim_file_io.h"
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,8 @@ class SimFileTest : public ::testing::Test {
         SetHost(&quiet);
         folder = fs::temp_directory_path() /
                  (std::string("velmox-simfile-") +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                  std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         // A program as it stands after its window's first size.

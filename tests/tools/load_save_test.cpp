@@ -1,5 +1,6 @@
 // Runs that start from a simulation file, save one, or only check one.
 #include "cli_fixture.h"
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,8 @@ class LoadSave : public CliTest {
         CliTest::SetUp();
         folder = fs::temp_directory_path() /
                  (std::string("velmox-cli-files-") +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                  std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
