@@ -110,12 +110,24 @@ BENCHMARK(BM_LoopThreeViewers)->Unit(benchmark::kMicrosecond);
 
 // One refresh of each viewer as the run driver asks for it after a tick (the tick
 // itself, and the requests it queued, are left out of the time): the Distribution
-// Viewer's redraw (speed histogram of species one, Auto Update on), then the Entropy
-// and the Pressure dialogs' refresh commands.
+// Viewer's redraw (speed histogram of species one, Auto Update on), the Entropy and the
+// Pressure dialogs' refresh commands, and the Functions of time viewer's sample of four
+// traces (Mean K-Energy, Entropy, Molecule count in the sample box, RMn P left wall)
+// with its repaint.
 void BM_ViewerRefresh(benchmark::State& state) {
     if (!Prepare(state, true)) return;
+    if (state.range(0) == 3) {
+        Sim.SampleBoxDefined = 1;
+        Sim.SampleBox = {50, 50, 200, 100};
+        Command(command::FunctionsOfTime);
+        Drain();
+        const std::int16_t quantities[] = {1, 4, 8, 11};
+        for (int t = 0; t < 4; ++t)
+            Sim.TraceQuantity[t] = quantities[t];
+        Sim.TraceSampleBox[2] = 1;
+    }
     const platform::WindowHandle windows[] = {DistViewerWindow, EntropyInfoWindow,
-                                              PressureInfoWindow};
+                                              PressureInfoWindow, TimeViewerWindow};
     const platform::WindowHandle w = windows[state.range(0)];
     platform::Message m;
     for (auto _ : state) {
@@ -130,9 +142,10 @@ void BM_ViewerRefresh(benchmark::State& state) {
             platform::SendMessage(w, platform::WM_COMMAND, 17, 0);
     }
     Drain();
+    if (TimeViewerWindow) platform::SendMessage(TimeViewerWindow, platform::WM_COMMAND, 12, 0);
     CloseViewers();
     Stop();
 }
-BENCHMARK(BM_ViewerRefresh)->ArgName("viewer")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewerRefresh)->ArgName("viewer")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 } // namespace
