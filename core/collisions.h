@@ -1,6 +1,9 @@
 // Motion of a molecule over one tick and its collisions with the molecules around it.
 #pragma once
 
+#include "region_mirror.h"
+#include "regions.h"
+
 namespace velmox {
 
 // Contact distances squared for the current interaction radii, computed once a tick.
@@ -10,6 +13,22 @@ struct ContactDistances {
     int c22; // two species-two molecules: (2 r2)^2
 };
 ContactDistances ComputeContactDistances();
+
+// The contact distances squared of a tick as doubles by the species of the pair
+// ([molecule i is species two][its partner is species two]) and the first index of
+// species two (beyond every index with one species).
+struct ContactTable {
+    ContactDistances distances;
+    double with[2][2];
+    int twoFrom;
+    // The response: mj / mi of a mixed pair and 1 + that, by whether i is species two;
+    // whether free paths are gathered.
+    double mu[2];
+    double onePlusMu[2];
+    bool book;
+    bool oneContact; // one contact distance for every pair (equal radii)
+};
+ContactTable MakeContactTable(const ContactDistances& contact);
 
 // Moves molecule i over one tick under the constant acceleration GravityPerTick.
 inline void MoveMolecule(int i);
@@ -23,6 +42,11 @@ bool CollidePair(int i, int j, const ContactDistances& contact);
 // Returns false when a list turns out broken (a molecule linking to itself, a link
 // outside the live molecules, or a walk of 2 x MoleculeCount steps).
 bool CollideWithNeighbours(int i, const ContactDistances& contact);
+// The same for molecule i just filed in the region of `cell`.
+bool CollideWithNeighbours(int i, const ContactDistances& contact, GridCell cell);
+// The same over the region mirror, which must be active, for a molecule that is not
+// alone in its block; its lists cannot fail.
+void CollideMirrored(int i, const ContactTable& table, const MirrorBlocks& blocks, GridCell cell);
 
 } // namespace velmox
 

@@ -1,6 +1,7 @@
 #include "guarded_sqrt.h"
 
 #include "host.h"
+#include "region_mirror.h"
 
 #include <cmath>
 
@@ -13,6 +14,7 @@ double GuardedSqrt(double value) {
                                      "make a note of the circumstances\nand notify Brenmar "
                                      "Software. Thank You.",
                                      "Square root", BoxButtons::Ok, BoxIcon::None);
+        SuspendRegionMirror(); // the box may have let other work touch the lists
         value = -value;
     }
     return std::sqrt(value);

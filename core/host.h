@@ -42,11 +42,18 @@ class Host {
     // XOR-transfers the image with its top-left corner at (trunc(x - r), trunc(y - r)).
     virtual void BlitMolecule(Sprite sprite, int radius, double x, double y) {
         (void)sprite, (void)radius, (void)x, (void)y;
+        drawsNoMolecules_ = true;
     }
     // A trail segment in copy mode with the trail colour, end point not drawn.
     virtual void DrawTrail(int x0, int y0, int x1, int y1) {
         (void)x0, (void)y0, (void)x1, (void)y1;
+        drawsNoTrails_ = true;
     }
+    // True once a call has reached the empty BlitMolecule (DrawTrail) above: the host
+    // draws nothing, and the run driver stops making the calls. A host that draws
+    // overrides them and does not call these.
+    bool DrawsNoMolecules() const { return drawsNoMolecules_; }
+    bool DrawsNoTrails() const { return drawsNoTrails_; }
     // Makes the on-screen state of the wall and tube equal to wanted (XOR toggle).
     virtual void ToggleWall(bool wanted) { (void)wanted; }
 
@@ -69,6 +76,10 @@ class Host {
 
     // Calendar time in seconds; the reset seeds the random generator from it.
     virtual std::int64_t CalendarSeconds() = 0;
+
+  private:
+    bool drawsNoMolecules_ = false;
+    bool drawsNoTrails_ = false;
 };
 
 // What a QuietHost saw: one posted or sent message, a menu text change or a box.

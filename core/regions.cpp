@@ -1,5 +1,6 @@
 #include "regions.h"
 
+#include "region_mirror.h"
 #include "sim_state.h"
 #include "species.h"
 
@@ -24,18 +25,11 @@ bool IsRegion(int r) {
 
 } // namespace
 
-int GridColumns() {
-    return std::clamp<int>(Sim.RegionColumns, 1, MaxRegionColumns);
-}
-int GridRows() {
-    return std::clamp<int>(Sim.RegionRows, 1, MaxRegionRows);
-}
-
-bool IsLink(int v) {
-    return v == NoLink || (v >= 0 && v < MaxMolecules);
-}
+GridAxis RegionAcross;
+GridAxis RegionDown;
 
 void BuildRegions() {
+    SuspendRegionMirror();
     int rmax = std::max<int>(Sim.InteractionRadiusOne, Sim.InteractionRadiusTwo);
     if (rmax < 1) rmax = 1;
     int columns = std::min(MaxRegionColumns, (Sim.ClientWidth / rmax) / 2);
@@ -69,17 +63,8 @@ void BuildRegions() {
 }
 
 int RegionOfPoint(double x, double y, int r) {
-    const int columns = GridColumns();
-    const int rows = GridRows();
-    const int column = GridIndex(x / (Sim.ClientWidth + 1.0) * columns, columns);
-    int row;
-    if (y <= r)
-        row = 0;
-    else if (y >= Sim.ClientHeight - r)
-        row = rows - 1;
-    else
-        row = GridIndex(y / (Sim.ClientHeight + 1.0) * rows, rows);
-    return row * columns + column;
+    const GridCell cell = CellOfPoint(x, y, r);
+    return cell.row * GridColumns() + cell.column;
 }
 
 namespace {
@@ -101,7 +86,8 @@ void Unlink(int i) {
 } // namespace
 
 void MoveToRegion(int i, int c) {
-    if (c == Mol.MoleculeRegion[i] || !IsRegion(c)) return;
+    const int from = Mol.MoleculeRegion[i];
+    if (c == from || !IsRegion(c)) return;
     Unlink(i);
     const auto self = static_cast<std::int16_t>(i);
     Mol.MoleculeRegion[i] = static_cast<std::int16_t>(c);
@@ -110,9 +96,12 @@ void MoveToRegion(int i, int c) {
     Mol.RegionNext[i] = head;
     if (head != NoLink && IsLink(head)) Mol.RegionPrev[head] = self;
     Mol.RegionHead[c] = self;
+    MirrorMove(i, from, c);
 }
 
-void UnlinkAndRenumber(int i, int last) {
+namespace {
+
+void RenumberLists(int i, int last) {
     const int o = Mol.MoleculeRegion[i];
     const int prev = Mol.RegionPrev[i];
     const int next = Mol.RegionNext[i];
@@ -144,6 +133,34 @@ void UnlinkAndRenumber(int i, int last) {
         Mol.RegionNext[movedPrev] = self;
     }
     if (movedNext != NoLink && IsLink(movedNext)) Mol.RegionPrev[movedNext] = self;
+}
+
+} // namespace
+
+void MoveToRegionInSoundLists(int i, int c) {
+    const int from = Mol.MoleculeRegion[i];
+    if (c == from) return;
+    // The same links as MoveToRegion writes, chosen without branches: a link to NoLink
+    // goes to a scratch place instead.
+    std::int16_t scratch;
+    const auto self = static_cast<std::int16_t>(i);
+    const std::int16_t prev = Mol.RegionPrev[i];
+    const std::int16_t next = Mol.RegionNext[i];
+    *(prev != NoLink ? &Mol.RegionNext[prev] : &Mol.RegionHead[from]) = next;
+    *(next != NoLink ? &Mol.RegionPrev[next] : &scratch) = prev;
+    Mol.MoleculeRegion[i] = static_cast<std::int16_t>(c);
+    Mol.RegionPrev[i] = NoLink;
+    const std::int16_t head = Mol.RegionHead[c];
+    Mol.RegionNext[i] = head;
+    *(head != NoLink ? &Mol.RegionPrev[head] : &scratch) = self;
+    Mol.RegionHead[c] = self;
+    MirrorMove(i, from, c);
+}
+
+void UnlinkAndRenumber(int i, int last) {
+    const int from = Mol.MoleculeRegion[i];
+    RenumberLists(i, last);
+    MirrorResync(from, i != last ? Mol.MoleculeRegion[i] : from);
 }
 
 Neighbourhood NeighbourhoodOf(int region) {

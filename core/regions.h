@@ -6,6 +6,11 @@
 // allocated while the gas runs.
 #pragma once
 
+#include "grid_axis.h"
+#include "sim_state.h"
+
+#include <algorithm>
+
 namespace velmox {
 
 // Sizes the grid for the box and the larger interaction radius, pulls every live
@@ -13,12 +18,21 @@ namespace velmox {
 // list reads in descending index order from its head).
 void BuildRegions();
 
-// The region of point (x, y) for a molecule of interaction radius r, with the row
-// rule of the tick: row 0 at or above y = r, the last row at or below H - r.
+// The row and column of the region of point (x, y) for a molecule of interaction
+// radius r, with the row rule of the tick: row 0 at or above y = r, the last row at or
+// below H - r.
+struct GridCell {
+    int row, column;
+};
+inline GridCell CellOfPoint(double x, double y, int r);
+
+// The number of that region: row * RegionColumns + column.
 int RegionOfPoint(double x, double y, int r);
 
 // Moves molecule i to the head of the list of region c; nothing if it is there.
 void MoveToRegion(int i, int c);
+// The same for lists known to be sound (every link usable, c a region of the grid).
+void MoveToRegionInSoundLists(int i, int c);
 
 // Takes molecule i out of its list and, when i is not last, lets the last live
 // molecule last (the new MoleculeCount) take over slot i's place in its list.
@@ -26,7 +40,9 @@ void MoveToRegion(int i, int c);
 void UnlinkAndRenumber(int i, int last);
 
 // True when v is a usable list link: NoLink or a molecule slot.
-bool IsLink(int v);
+inline bool IsLink(int v) {
+    return v == NoLink || (v >= 0 && v < MaxMolecules);
+}
 
 // The block of regions around region `region`: rows rowFirst..rowLast and columns
 // colFirst..colLast, clipped to the grid.
@@ -36,7 +52,43 @@ struct Neighbourhood {
 Neighbourhood NeighbourhoodOf(int region);
 
 // The grid size in use, kept within 1..50 columns and 1..20 rows whatever the state holds.
-int GridColumns();
-int GridRows();
+inline int GridColumns() {
+    return std::clamp<int>(Sim.RegionColumns, 1, MaxRegionColumns);
+}
+inline int GridRows() {
+    return std::clamp<int>(Sim.RegionRows, 1, MaxRegionRows);
+}
+
+// The two axes of the grid, fitted to the box as they are used.
+extern GridAxis RegionAcross;
+extern GridAxis RegionDown;
+
+// The grid as it stands, with its axes fitted to the box: finds the cells of points
+// without reading the state again (the tick takes it once).
+struct GridFrame {
+    int columns, rows, height;
+
+    GridCell CellOf(double x, double y, int r) const {
+        int row;
+        if (y <= r)
+            row = 0;
+        else if (y >= height - r)
+            row = rows - 1;
+        else
+            row = RegionDown.IndexOf(y);
+        return {row, RegionAcross.IndexOf(x)};
+    }
+};
+
+inline GridFrame FitGrid() {
+    const GridFrame frame{GridColumns(), GridRows(), Sim.ClientHeight};
+    RegionAcross.Fit(Sim.ClientWidth, frame.columns);
+    RegionDown.Fit(Sim.ClientHeight, frame.rows);
+    return frame;
+}
+
+inline GridCell CellOfPoint(double x, double y, int r) {
+    return FitGrid().CellOf(x, y, r);
+}
 
 } // namespace velmox

@@ -6,6 +6,7 @@
 #include "host.h"
 #include "numeric.h"
 #include "pressure_rings.h"
+#include "region_mirror.h"
 #include "regions.h"
 #include "sim_state.h"
 #include "species.h"
@@ -51,25 +52,83 @@ void ReportBrokenLists(int i) {
     CurrentHost().PostCommand(Window::Main, CommandQuit);
 }
 
-// Erases, moves, bounds, draws, files and collides molecule i. Returns false when the
-// region lists turned out broken.
-bool AdvanceMolecule(int i, SpriteChoice& sprite, const ContactDistances& contact, Host& host) {
-    sprite.Select(i);
-    host.BlitMolecule(sprite.current, sprite.radius, Mol.X[i], Mol.Y[i]);
-    const bool trail = LeavesTrail(i);
-    const int trailX = TruncToInt16(Mol.X[i]);
-    const int trailY = TruncToInt16(Mol.Y[i]);
+// What the host draws; a host that draws nothing is not called for every molecule.
+struct Drawing {
+    bool molecules;
+    bool trails;
+};
 
+// Erases molecule i, moves it and draws its trail.
+void EraseAndMove(int i, SpriteChoice& sprite, Host& host, Drawing drawing) {
+    if (drawing.molecules) {
+        sprite.Select(i);
+        host.BlitMolecule(sprite.current, sprite.radius, Mol.X[i], Mol.Y[i]);
+    }
+    const bool trail = drawing.trails && LeavesTrail(i);
+    const int trailX = trail ? TruncToInt16(Mol.X[i]) : 0;
+    const int trailY = trail ? TruncToInt16(Mol.Y[i]) : 0;
     MoveMolecule(i);
     if (trail) host.DrawTrail(trailX, trailY, TruncToInt16(Mol.X[i]), TruncToInt16(Mol.Y[i]));
+}
 
-    if (TreatBoundaries(i)) return true; // it left through the tube: nothing more to do
-    host.BlitMolecule(sprite.current, sprite.radius, Mol.X[i], Mol.Y[i]);
-
-    MoveToRegion(i, RegionOfPoint(Mol.X[i], Mol.Y[i], InteractionRadius(i)));
+// Files molecule i, bounded and drawn, in its region and collides it along the lists,
+// checking them. Returns false when they turned out broken.
+bool FileAndCollide(int i, const ContactDistances& contact, Host& host) {
+    const GridCell cell = CellOfPoint(Mol.X[i], Mol.Y[i], InteractionRadius(i));
+    MoveToRegion(i, cell.row * GridColumns() + cell.column);
     if (Mol.RegionNext[i] == i || Mol.RegionPrev[i] == i) return false;
     if (!IsLink(Mol.RegionNext[i]) || !IsLink(Mol.RegionPrev[i])) return false;
-    if (Sim.CollisionsOn != 0 && !CollideWithNeighbours(i, contact)) return false;
+    if (Sim.CollisionsOn != 0 && !CollideWithNeighbours(i, contact, cell)) return false;
+    if (Sim.SystemHog == 0) host.YieldBriefly();
+    return true;
+}
+
+// Bounds, draws, files and collides molecule i, erased and moved. Returns false when
+// the region lists turned out broken.
+bool FinishMolecule(int i, const SpriteChoice& sprite, const ContactDistances& contact, Host& host,
+                    Drawing drawing) {
+    if (TreatBoundaries(i)) return true; // it left through the tube: nothing more to do
+    if (drawing.molecules) host.BlitMolecule(sprite.current, sprite.radius, Mol.X[i], Mol.Y[i]);
+    return FileAndCollide(i, contact, host);
+}
+
+// What the molecules of a tick whose region lists are sound share, taken once.
+struct TickFrame {
+    ContactTable contact;
+    MirrorBlocks blocks;
+    GridFrame grid;
+    int radius[2]; // interaction radius by species
+    int width, height;
+    bool openBox; // no dividing wall: a molecule clear of the outer walls meets nothing
+};
+
+TickFrame TakeFrame(const ContactDistances& contact) {
+    return {MakeContactTable(contact),
+            RegionMirrorBlocks(),
+            FitGrid(),
+            {Sim.InteractionRadiusOne, Sim.InteractionRadiusTwo},
+            Sim.ClientWidth,
+            Sim.ClientHeight,
+            Sim.HoleInWall == 0};
+}
+
+// The same as FinishMolecule while the region mirror is active: the lists are known to
+// be sound, and the collision search reads the mirror. When something during the
+// molecule's walls stops the mirror, the molecule goes on as FinishMolecule does.
+bool FinishMirrored(int i, const SpriteChoice& sprite, const TickFrame& frame, Host& host,
+                    Drawing drawing) {
+    const int r = frame.radius[i >= frame.contact.twoFrom];
+    const double x = Mol.X[i];
+    const double y = Mol.Y[i];
+    const bool clear =
+        frame.openBox && x > r && x < frame.width - r && y > r && y < frame.height - r;
+    if (!clear && TreatBoundaries(i)) return true; // it left through the tube
+    if (drawing.molecules) host.BlitMolecule(sprite.current, sprite.radius, Mol.X[i], Mol.Y[i]);
+    if (!RegionMirrorActive()) return FileAndCollide(i, frame.contact.distances, host);
+
+    const GridCell cell = frame.grid.CellOf(Mol.X[i], Mol.Y[i], r);
+    MoveToRegionInSoundLists(i, cell.row * frame.grid.columns + cell.column);
+    if (!frame.blocks.Alone(cell)) CollideMirrored(i, frame.contact, frame.blocks, cell);
     if (Sim.SystemHog == 0) host.YieldBriefly();
     return true;
 }
@@ -103,16 +162,24 @@ void RunTick() {
     const ContactDistances contact = ComputeContactDistances();
     Sim.GravityPerTick = Sim.GravitySetting / 100.0;
     StartTickRings();
+    const bool mirrored = Sim.CollisionsOn != 0 && PrepareRegionMirror();
+    const TickFrame frame = TakeFrame(contact);
 
     // The count falls while the loop runs when molecules leave through the tube; the
     // molecule moved into a freed slot is not treated again in this tick.
+    const Drawing drawing{!host.DrawsNoMolecules(), !host.DrawsNoTrails()};
     for (int i = 0; i < LiveCount(); ++i) {
-        if (!AdvanceMolecule(i, sprite, contact, host)) {
+        EraseAndMove(i, sprite, host, drawing);
+        const bool sound = mirrored && RegionMirrorActive()
+                               ? FinishMirrored(i, sprite, frame, host, drawing)
+                               : FinishMolecule(i, sprite, contact, host, drawing);
+        if (!sound) {
             ReportBrokenLists(i);
             break;
         }
     }
 
+    FinishRegionMirror();
     PostRefreshes(host);
     host.EndTickDrawing();
     if (Sim.StepsLeft == 1) host.SetMenuItemText(CommandRun, "&Run");

@@ -1,5 +1,7 @@
 #include "files/example_files.h"
 
+#include "files/data_folder.h"
+
 #include <algorithm>
 #include <string>
 #include <system_error>
@@ -49,6 +51,11 @@ fs::path FindFileIgnoringCase(const fs::path& folder, std::string_view name) {
     if (matches.empty()) return {};
     std::sort(matches.begin(), matches.end());
     return folder / matches.front();
+}
+
+fs::path InstalledExamplesFolder() {
+    const fs::path& data = DataFolder();
+    return data.empty() ? fs::path() : data / ExamplesFolderName;
 }
 
 fs::path FindExampleFile(std::string_view name, const fs::path& examplesFolder) {

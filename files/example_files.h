@@ -19,6 +19,10 @@ namespace velmox {
 std::filesystem::path FindExampleFile(std::string_view name,
                                       const std::filesystem::path& examplesFolder);
 
+// The examples folder that travels with the program (the data folder's "examples"),
+// empty when the program has none.
+std::filesystem::path InstalledExamplesFolder();
+
 // A regular file in the folder whose name equals the name ignoring ASCII case (the
 // exact spelling first, then the first in sorted order); empty when there is none.
 std::filesystem::path FindFileIgnoringCase(const std::filesystem::path& folder,

@@ -62,6 +62,9 @@ bool HandleFileCommand(int command) {
     case command::Retrieve:
         RetrieveFile();
         return true;
+    case command::PlaceViewersRead:
+        ProgramFileHost().PlaceViewersAgain();
+        return true;
     default:
         return false;
     }

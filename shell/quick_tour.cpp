@@ -1,5 +1,8 @@
 #include "shell/quick_tour.h"
 
+#include "files/example_files.h"
+#include "files/sim_file_io.h"
+
 #include "shell/command_ids.h"
 #include "shell/platform/controls.h"
 #include "shell/platform/dialog.h"
@@ -8,6 +11,7 @@
 #include "shell/platform/window.h"
 #include "shell/shell_state.h"
 #include "shell/tour_pages.h"
+#include "shell/window_file_host.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,9 +26,16 @@ namespace {
 constexpr int PageText = 100, NextButton = 101, PreviousButton = 102, CloseButton = 103,
               ReloadButton = 104;
 
-// FIXME: the program's reader arrives with the simulation file reader; until then the
-// tour shows its pages without loading their examples.
-ExampleReader Reader = nullptr;
+std::filesystem::path ExamplesFolder; // empty: the installed one
+
+// The example as a simulation file, found as example_files.h tells.
+void ReadExampleFile(std::string_view name, WindowHandle) {
+    const std::filesystem::path folder =
+        ExamplesFolder.empty() ? InstalledExamplesFolder() : ExamplesFolder;
+    ReadSimulationFile(FindExampleFile(name, folder), ProgramFileHost());
+}
+
+ExampleReader Reader = ReadExampleFile;
 
 // The page each open tour shows. Every Help / Quick Tour makes a new dialog, and each
 // keeps its own place, so two open tours do not move each other's pages.
@@ -58,7 +69,7 @@ void MoveToCorner(WindowHandle dialog) {
 }
 
 void ReadPageFile(int page) {
-    if (Reader != nullptr) Reader(TourPageFile(page), MainWindow);
+    Reader(TourPageFile(page), MainWindow);
 }
 
 // Shows the page's text and takes the focus back from whatever reading the example
@@ -147,7 +158,11 @@ LResult Procedure(WindowHandle dialog, std::uint32_t message, WParam wParam, LPa
 } // namespace
 
 void SetExampleReader(ExampleReader reader) {
-    Reader = reader;
+    Reader = reader != nullptr ? reader : ReadExampleFile;
+}
+
+void SetExamplesFolder(const std::filesystem::path& folder) {
+    ExamplesFolder = folder;
 }
 
 WindowHandle OpenQuickTour() {

@@ -5,6 +5,7 @@
 
 #include "shell/platform/types.h"
 
+#include <filesystem>
 #include <string_view>
 
 namespace velmox {
@@ -15,6 +16,9 @@ namespace velmox {
 using ExampleReader = void (*)(std::string_view name, platform::WindowHandle owner);
 // Replaces the reader (tests); nullptr puts the program's own back.
 void SetExampleReader(ExampleReader reader);
+// The folder the program's reader looks in after the current directory (tests); an
+// empty path puts the examples folder that travels with the program back.
+void SetExamplesFolder(const std::filesystem::path& folder);
 
 // Creates a new tour dialog owned by the main window, moved to the bottom-right corner
 // of the screen the main window is on; it then shows page 0 and reads its example.

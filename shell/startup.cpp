@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "core/sim_state.h"
+#include "files/sim_file_io.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
 #include "shell/platform/instance.h"
@@ -12,6 +13,7 @@
 #include "shell/settings_commands.h"
 #include "shell/shell_state.h"
 #include "shell/status_line.h"
+#include "shell/window_file_host.h"
 #include "shell/window_host.h"
 
 namespace velmox {
@@ -41,7 +43,12 @@ StartUpResult StartProgram(const StartUpOptions& options) {
 
     ShowWindow(MainWindow, SW_SHOWNORMAL);
     UpdateWindow(MainWindow);
-    if (options.showStartupOptions) PostMessage(MainWindow, WM_COMMAND, command::StartupOptions, 0);
+    // A file named on the command line (or opened from the desktop) takes the place of
+    // the startup options, whether or not it can be read.
+    if (!options.simulationFile.empty())
+        ReadSimulationFile(options.simulationFile, ProgramFileHost());
+    else if (options.showStartupOptions)
+        PostMessage(MainWindow, WM_COMMAND, command::StartupOptions, 0);
     return StartUpResult::Started;
 }
 

@@ -19,16 +19,17 @@ struct StartUpOptions {
     // Post the command that shows the startup options (off with --no-startup-options,
     // and in tests that do not work them).
     bool showStartupOptions = true;
-    // The simulation file named on the command line, empty for none (start-up does not
-    // open it yet).
+    // The simulation file named on the command line, empty for none: read once the
+    // window is shown, instead of the startup options.
     std::string simulationFile{};
 };
 
 // Prepares the program in the order it needs: the colour table (from "velmox.clr" or
 // the defaults), the single running instance, the main window, the pending reset, the
-// work directory, showing the window, and the startup options posted unless the options
-// say not to. The message loop runs next. While another instance runs, it is asked to
-// bring its window to the front instead.
+// work directory, showing the window, then the simulation file named (read) or else
+// the startup options (posted) unless the options say not to. The message loop runs
+// next. While another instance runs, it is asked to bring its window to the front
+// instead.
 StartUpResult StartProgram(const StartUpOptions& options = {});
 
 // Takes the program down after the loop has ended (tests start it again).

@@ -93,6 +93,20 @@ void WindowFileHost::MoveViewer(FileViewer viewer, const FileRect& rect) {
     const Rect frame = GetWindowRect(window);
     const Point place = OnScreen(window, rect.Left, rect.Top, frame.Width(), frame.Height());
     MoveWindowTo(window, place.x, place.y);
+    Place& again = places_[static_cast<int>(viewer)];
+    if (!places_[0].pending && !places_[1].pending)
+        PostMessage(MainWindow, WM_COMMAND, command::PlaceViewersRead, 0);
+    again = {true, {static_cast<std::int16_t>(place.x), static_cast<std::int16_t>(place.y), 0, 0}};
+}
+
+void WindowFileHost::PlaceViewersAgain() {
+    for (int v = 0; v < 2; ++v) {
+        Place& place = places_[v];
+        const auto viewer = static_cast<FileViewer>(v);
+        if (place.pending && ViewerOpen(viewer))
+            MoveWindowTo(ViewerWindow(viewer), place.rect.Left, place.rect.Top);
+        place.pending = false;
+    }
 }
 
 FileRect WindowFileHost::ViewerRect(FileViewer viewer) {

@@ -18,13 +18,23 @@ class WindowFileHost final : public SimFileHost {
     void CloseViewer(FileViewer viewer) override;
     void ReinitialiseViewer(FileViewer viewer) override;
     void OpenViewer(FileViewer viewer) override;
-    // A viewer keeps the size of its dialog; only its place is taken from the file.
+    // A viewer keeps the size of its dialog; only its place is taken from the file. A
+    // viewer that has just opened is framed by the desktop only once it shows, so it is
+    // put in its place again then (command 211, posted).
     void MoveViewer(FileViewer viewer, const FileRect& rect) override;
+    void PlaceViewersAgain();
     FileRect ViewerRect(FileViewer viewer) override;
 
     ColourTable& Colours() override;
     void RebuildSprites() override;
     void RepaintBox() override;
+
+  private:
+    struct Place {
+        bool pending = false;
+        FileRect rect;
+    };
+    Place places_[2];
 };
 
 // The window program's one file host.

@@ -84,4 +84,8 @@ inline constexpr int StatusLine = 206;
 // Data / Save last export as CSV..., an addition of this program.
 inline constexpr int SaveExportCsv = 210;
 
+// Posted by reading a simulation file: the viewers it opened are put in their places
+// again once the desktop has framed them (not in the menu).
+inline constexpr int PlaceViewersRead = 211;
+
 } // namespace velmox::command

@@ -371,6 +371,12 @@ bool BitBlt(DcHandle dst, int x, int y, int width, int height, DcHandle src, int
             unsigned rop) {
     const std::optional<detail::Transfer> op = TransferOf(rop);
     if (dst == nullptr || !op) return false;
+    // A whole image of another surface in exclusive-or: a molecule drawn or erased.
+    if (*op == detail::Transfer::Invert && src != nullptr && src->surface != dst->surface &&
+        sx == 0 && sy == 0 && width == src->surface->width && height == src->surface->height) {
+        detail::XorImage(*dst->surface, x, y, *src->surface, dst->touched);
+        return true;
+    }
     detail::TransferBlock(*dst->surface, x, y, width, height,
                           src != nullptr ? src->surface.get() : nullptr, sx, sy, *op, dst->touched);
     return true;

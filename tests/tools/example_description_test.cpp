@@ -2,14 +2,19 @@
 // are refused and why, and the state an example is built into.
 #include "tools/examples/example_builder.h"
 #include "tools/examples/example_description.h"
+#include "tools/examples/example_file.h"
+
+#include "files/example_files.h"
 
 #include "core/sim_state.h"
 #include "core/verify_regions.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -194,16 +199,28 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
-TEST_F(Examples, EveryDescriptionOfTheTourBuilds) {
-    int built = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(VELMOX_EXAMPLES_SOURCE_DIR)) {
+std::vector<std::uint8_t> ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each committed example file is exactly what its description gives, so that anyone
+// can change a description and rebuild the files (the build's "examples" target).
+TEST_F(Examples, TheCommittedFilesAreWhatTheirDescriptionsGive) {
+    const fs::path folder = VELMOX_EXAMPLES_SOURCE_DIR;
+    int compared = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() != ".txt") continue;
+        const std::string stem = entry.path().stem().string();
+        const fs::path file = FindFileIgnoringCase(folder, stem + ".sim");
+        ASSERT_FALSE(file.empty()) << "no simulation file for " << stem;
         ProgramStartState();
-        EXPECT_NO_THROW(BuildExample(ParseDescription(ReadText(entry.path()))))
-            << entry.path().filename();
-        ++built;
+        const std::vector<std::uint8_t> built = ExampleFileBytes(ReadText(entry.path()));
+        EXPECT_TRUE(built == ReadBytes(file)) << file.filename() << " differs from " << stem
+                                              << ".txt; rebuild with the examples target";
+        ++compared;
     }
-    EXPECT_EQ(built, 13) << "one description for each example the tour names";
+    EXPECT_EQ(compared, 13) << "one description for each example the tour names";
 }
 
 } // namespace

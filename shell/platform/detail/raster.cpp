@@ -1,6 +1,7 @@
 #include "shell/platform/detail/raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -265,6 +266,55 @@ void TransferBlock(Surface& dst, int x, int y, int w, int h, const Surface* src,
         block.Apply([](Pixel& t, Pixel) { t = 0x00FFFFFFu; });
         break;
     }
+    touched.Add(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                static_cast<int>(bottom));
+}
+
+namespace {
+
+// Rows of `cols` pixels exclusive-ored, source into destination, the two apart.
+void XorRows(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s,
+             std::ptrdiff_t sStride, int rows, int cols) {
+    for (int row = 0; row < rows; ++row, d += dStride, s += sStride)
+        for (int c = 0; c < cols; ++c)
+            d[c] ^= s[c];
+}
+
+// The same for a width known when compiled: each row one straight run of vector
+// operations, with no loop to set up per row.
+template <int Cols>
+void XorRowsOf(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s,
+               std::ptrdiff_t sStride, int rows, int) {
+    for (int row = 0; row < rows; ++row, d += dStride, s += sStride)
+        for (int c = 0; c < Cols; ++c)
+            d[c] ^= s[c];
+}
+
+using RowsXor = void (*)(Pixel*, std::ptrdiff_t, const Pixel*, std::ptrdiff_t, int, int);
+
+// By width / 2: the images of molecules are 2 r pixels wide, r = 1 .. 20.
+template <int... Half>
+constexpr auto EvenWidths(std::integer_sequence<int, Half...>) {
+    return std::array<RowsXor, sizeof...(Half)>{XorRowsOf<2 * Half>...};
+}
+constexpr auto RowsXorByHalfWidth = EvenWidths(std::make_integer_sequence<int, 21>{});
+
+} // namespace
+
+void XorImage(Surface& dst, int x, int y, const Surface& src, Touched& touched) {
+    const long long left = std::max<long long>(x, 0);
+    const long long top = std::max<long long>(y, 0);
+    const long long right = std::min<long long>(static_cast<long long>(x) + src.width, dst.width);
+    const long long bottom =
+        std::min<long long>(static_cast<long long>(y) + src.height, dst.height);
+    if (right <= left || bottom <= top) return;
+    const int cols = static_cast<int>(right - left);
+    const int rows = static_cast<int>(bottom - top);
+    Pixel* d = dst.Row(static_cast<int>(top)) + left;
+    const Pixel* s = src.Row(static_cast<int>(top - y)) + (left - x);
+    const bool even = cols % 2 == 0 && cols / 2 < static_cast<int>(RowsXorByHalfWidth.size());
+    (even ? RowsXorByHalfWidth[static_cast<std::size_t>(cols / 2)]
+          : XorRows)(d, dst.width, s, src.width, rows, cols);
     touched.Add(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
                 static_cast<int>(bottom));
 }

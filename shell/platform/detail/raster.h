@@ -63,4 +63,10 @@ enum class Transfer : std::uint8_t {
 void TransferBlock(Surface& dst, int x, int y, int w, int h, const Surface* src, int sx, int sy,
                    Transfer op, Touched& touched);
 
+// The transfer of a whole small image in exclusive-or, as a molecule image is drawn:
+// the same as TransferBlock(dst, x, y, src.width, src.height, &src, 0, 0,
+// Transfer::Invert) for a source other than dst, with the clipping decided once and
+// each row exclusive-ored in one tight loop.
+void XorImage(Surface& dst, int x, int y, const Surface& src, Touched& touched);
+
 } // namespace velmox::platform::detail

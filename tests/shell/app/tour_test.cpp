@@ -2,6 +2,7 @@
 // reads, the buttons' states, the focus, the placement and the way back.
 #include "app_fixture.h"
 
+#include "files/example_files.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
 #include "shell/platform/controls.h"
@@ -11,6 +12,7 @@
 #include "shell/quick_tour.h"
 #include "shell/tour_pages.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -254,6 +256,65 @@ TEST_F(Tour, EveryQuickTourIsANewDialogThatKeepsItsOwnPage) {
     EXPECT_EQ(QuickTourPage(second), -1);
 }
 
+// The tour with the program's own reader: the examples installed with the program, a
+// file of the user's own in the current directory, and a missing one.
+class TourReadingFiles : public AppTest {
+  protected:
+    void TearDown() override {
+        testing::StopScriptingDialogs();
+        SetExamplesFolder({});
+        AppTest::TearDown();
+    }
+    WindowHandle OpenTour() {
+        Command(command::QuickTour);
+        return QuickTourWindow;
+    }
+};
+
+TEST_F(TourReadingFiles, TheInstalledExamplesAreFoundWhateverTheCaseOfTheirNames) {
+    const WindowHandle tour = OpenTour();
+    EXPECT_TRUE(testing::MessageBoxesShown().empty()) << LastBoxText();
+    EXPECT_EQ(Sim.Running, 1) << "EX0.SIM runs as soon as it is read";
+    EXPECT_EQ(Sim.MoleculeCount, 50);
+    for (int k = 0; k < 3; ++k)
+        SendMessage(tour, WM_COMMAND, NextButton, 0); // page 3, twospec.sim
+    Settle();
+    EXPECT_EQ(Sim.MoleculeCount, 200);
+    EXPECT_EQ(Sim.SpeciesOneCount, 100);
+    for (int k = 3; k < 18; ++k)
+        SendMessage(tour, WM_COMMAND, NextButton, 0); // page 18, "ex0.sim"
+    Settle();
+    EXPECT_TRUE(testing::MessageBoxesShown().empty()) << LastBoxText();
+    EXPECT_EQ(Sim.MoleculeCount, 50) << "ex0.sim is EX0.SIM";
+    EXPECT_EQ(GetDlgItemText(tour, PageText), TourPages()[18].text);
+}
+
+TEST_F(TourReadingFiles, AFileInTheCurrentDirectoryTakesTheExamplesPlace) {
+    // The user's own "EX0.SIM": a copy of the kinematics example, which stands still.
+    std::filesystem::copy_file(InstalledExamplesFolder() / "kinemat.sim", "EX0.SIM");
+    OpenTour();
+    EXPECT_EQ(Sim.MoleculeCount, 4);
+    EXPECT_EQ(Sim.Running, 0);
+}
+
+TEST_F(TourReadingFiles, AMissingExampleIsReportedAndThePageStillShows) {
+    // Neither here nor in the examples folder; a folder of the example's name is not
+    // taken for it.
+    std::filesystem::create_directory("examples");
+    std::filesystem::create_directory("EX0.SIM");
+    SetExamplesFolder(std::filesystem::absolute("examples"));
+    const int moleculesBefore = Sim.MoleculeCount;
+    const double firstX = Mol.X[0];
+    const WindowHandle tour = OpenTour();
+    ASSERT_TRUE(IsWindow(tour));
+    ASSERT_FALSE(testing::MessageBoxesShown().empty());
+    EXPECT_EQ(testing::MessageBoxesShown().back().text, "Error opening file");
+    EXPECT_EQ(testing::MessageBoxesShown().back().caption, "Open");
+    EXPECT_EQ(GetDlgItemText(tour, PageText), TourPages()[0].text);
+    EXPECT_EQ(Sim.MoleculeCount, moleculesBefore) << "nothing was read";
+    EXPECT_EQ(Mol.X[0], firstX);
+}
+
 // The startup options as the user meets them and what each choice does.
 class StartupOptions : public Tour {
   protected:
@@ -329,6 +390,68 @@ TEST_F(StartupOptionsAtStart, StartUpShowsThemOnceTheLoopRuns) {
     EXPECT_EQ(captionAtStart, "Velmox Startup Options");
     ASSERT_TRUE(IsWindow(QuickTourWindow));
     EXPECT_EQ(TakeReads(), Strings{"EX0.SIM"});
+}
+
+// How the program starts: "velmox FILE.SIM" reads the file instead of showing the
+// startup options, "velmox --no-startup-options" shows nothing.
+class StartingWith : public AppTest {
+  protected:
+    void BeforeStart() override {
+        testing::ScriptModalDialog({[this](WindowHandle dialog) {
+            shownAtStart = GetWindowText(dialog);
+            testing::Click(dialog, 102);
+        }});
+    }
+    void TearDown() override {
+        testing::StopScriptingDialogs();
+        AppTest::TearDown();
+    }
+    std::string shownAtStart;
+};
+
+class StartingWithAFile : public StartingWith {
+  protected:
+    StartUpOptions Options() const override {
+        return {.singleInstance = false,
+                .simulationFile = (InstalledExamplesFolder() / "kinemat.sim").string()};
+    }
+};
+
+TEST_F(StartingWithAFile, TheFileIsReadInsteadOfTheStartupOptions) {
+    EXPECT_EQ(shownAtStart, "") << "no startup options";
+    EXPECT_EQ(Sim.MoleculeCount, 4);
+    EXPECT_EQ(Sim.TrackAll, 1);
+    EXPECT_TRUE(Checked(command::TrackAll)) << "the menu follows the file";
+    EXPECT_TRUE(testing::MessageBoxesShown().empty()) << LastBoxText();
+}
+
+class StartingWithAMissingFile : public StartingWith {
+  protected:
+    StartUpOptions Options() const override {
+        return {.singleInstance = false, .simulationFile = "no-such-file.sim"};
+    }
+};
+
+TEST_F(StartingWithAMissingFile, TheFailureIsShownAndTheProgramGoesOnWithItsOwnGas) {
+    ASSERT_EQ(testing::MessageBoxesShown().size(), 1u);
+    EXPECT_EQ(testing::MessageBoxesShown()[0].text, "Error opening file");
+    EXPECT_EQ(shownAtStart, "") << "the file took the startup options' place";
+    EXPECT_EQ(Sim.MoleculeCount, 50);
+    EXPECT_EQ(Sim.MoleculesPlaced, 1);
+}
+
+class StartingWithoutOptions : public StartingWith {
+  protected:
+    StartUpOptions Options() const override {
+        return {.singleInstance = false, .showStartupOptions = false};
+    }
+};
+
+TEST_F(StartingWithoutOptions, NothingIsShownAndTheGasIsPlaced) {
+    EXPECT_EQ(shownAtStart, "");
+    EXPECT_FALSE(QuickTourWindow);
+    EXPECT_EQ(Sim.MoleculesPlaced, 1);
+    EXPECT_EQ(Sim.MoleculeCount, 50);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // inside their squares, exclusive-or twice restoring, clipping at and beyond the edges.
 #include "surface_fixture.h"
 
+#include "shell/platform/detail/raster.h"
+
 #include <climits>
 #include <functional>
 #include <set>
@@ -355,6 +357,38 @@ TEST(RasterTransfer, OverlappingCopyWithinOneSurface) {
     for (int y = 0; y < 3; ++y)
         for (int x = 1; x < 6; ++x)
             EXPECT_EQ(canvas.At(x, y), before[static_cast<std::size_t>(y * 6 + x - 1)]);
+}
+
+// The transfer of a whole image in exclusive-or, as molecules are drawn, against the
+// general transfer: every width a molecule image has (and odd ones), at every place
+// from fully outside beyond each edge to fully inside.
+TEST(RasterTransfer, WholeImageExclusiveOrMatchesTheGeneralTransfer) {
+    using detail::Pixel;
+    detail::Surface target(23, 17);
+    for (std::size_t k = 0; k < target.pixels.size(); ++k)
+        target.pixels[k] = static_cast<Pixel>(k * 2654435761u) & 0x00FFFFFFu;
+    for (const int side : {1, 2, 3, 7, 10, 11, 40}) {
+        detail::Surface image(side, side);
+        for (std::size_t k = 0; k < image.pixels.size(); ++k)
+            image.pixels[k] = static_cast<Pixel>((k + 1) * 40503u) & 0x00FFFFFFu;
+        for (int y = -side - 1; y <= target.height + 1; y += 3) {
+            for (int x = -side - 1; x <= target.width + 1; ++x) {
+                detail::Surface general = target, whole = target;
+                detail::Touched a, b;
+                detail::TransferBlock(general, x, y, side, side, &image, 0, 0,
+                                      detail::Transfer::Invert, a);
+                detail::XorImage(whole, x, y, image, b);
+                ASSERT_EQ(whole.pixels, general.pixels) << side << " at " << x << ", " << y;
+                ASSERT_EQ(b.Empty(), a.Empty());
+                if (!a.Empty()) {
+                    ASSERT_EQ(b.area.left, a.area.left);
+                    ASSERT_EQ(b.area.top, a.area.top);
+                    ASSERT_EQ(b.area.right, a.area.right);
+                    ASSERT_EQ(b.area.bottom, a.area.bottom);
+                }
+            }
+        }
+    }
 }
 
 TEST(RasterTransfer, UnknownOperationDoesNothing) {
