@@ -193,6 +193,9 @@ struct SimState {
     Flag DistSampleBox = 0;                    // only molecules inside the sample box
     Flag DistAutoUpdate = 0;                   // redraw after every tick
     std::int16_t DistCountScale = 100;         // the count that fills the plot height
+    // The equilibrium curve over the speed, velocity and energy histograms (the plot's
+    // context menu); kept while the program runs, not stored in simulation files.
+    Flag DistTheoryCurve = 0;
 
     // Value scales of the histograms, kept for the whole run: the largest speed, the
     // largest absolute velocity component and the largest kinetic energy of the last

@@ -62,6 +62,18 @@ void Minimise(WindowHandle window);
 void Restore(WindowHandle window);
 void RequestClose(WindowHandle window);
 
+// The context menu on screen (TrackPopupMenu), its items in order (those of nested
+// popups included); empty when none is shown.
+struct PopupMenuItem {
+    unsigned command = 0;
+    std::string text;
+    bool checked = false;
+    bool enabled = false;
+};
+std::vector<PopupMenuItem> OpenPopupMenu();
+// Chooses the shown context menu's item with the command number, as a click on it does.
+bool ChoosePopupMenuItem(unsigned command);
+
 // What the toolkit's menu bar shows for an item.
 struct MenuBarItem {
     bool exists = false;

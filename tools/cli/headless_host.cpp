@@ -1,12 +1,16 @@
 #include "headless_host.h"
 
 #include "core/commands/state_commands.h"
+#include "core/sim_state.h"
+#include "measure/trace_range.h"
+#include "measure/traces.h"
 
 #include <algorithm>
 
 namespace velmox::cli {
 
 void HeadlessHost::PostCommand(Window target, int command) {
+    if (target == Window::TimeViewer && command == CommandRefresh) samplePending_ = true;
     if (target != Window::Main) return;
     if (command == CommandParameters) {
         noMoleculesLeft_ = true;
@@ -19,7 +23,10 @@ void HeadlessHost::PostCommand(Window target, int command) {
 }
 
 void HeadlessHost::SendCommand(Window target, int command) {
-    if (target == Window::Main) ApplyStateCommand(command);
+    if (target != Window::Main) return;
+    ApplyStateCommand(command);
+    if (command == CommandTwoSpecies && Sim.TimeViewerOpen != 0)
+        ChooseTraceSpecies(Sim.TraceSpecies[CurrentTraceIndex()]);
 }
 
 void HeadlessHost::RunPosted() {

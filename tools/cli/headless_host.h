@@ -18,14 +18,22 @@ class HeadlessHost final : public Host {
     explicit HeadlessHost(std::int64_t seconds) : seconds_(seconds) {}
 
     // Command 3 (no molecule left) and command 1 (quit after a fatal error) stop the
-    // run; other commands to the main window wait for RunPosted. Messages to viewers
-    // are dropped: there are none here.
+    // run; other commands to the main window wait for RunPosted. The Functions of time
+    // viewer's sample request (command 17) waits for TakeSampleRequest; other messages
+    // to viewers are dropped: there are none here.
     void PostCommand(Window target, int command) override;
     // A command to the main window takes effect at once (command 9, sent when the tube
-    // is used with two species, switches Two Species off).
+    // is used with two species, switches Two Species off, and the sampled traces take
+    // it as the open viewer takes the species command that follows it).
     void SendCommand(Window target, int command) override;
     // Carries out the commands posted so far, and those they post, in order.
     void RunPosted();
+    // Whether a sample of the traces was asked for since the last call.
+    bool TakeSampleRequest() {
+        const bool pending = samplePending_;
+        samplePending_ = false;
+        return pending;
+    }
     void PostPaint(Window) override {}
     void SendPaint(Window) override {}
     void SetMenuItemText(int, std::string_view) override {}
@@ -49,6 +57,7 @@ class HeadlessHost final : public Host {
     std::array<int, 64> posted_{};
     std::size_t postedFirst_ = 0;
     std::size_t postedCount_ = 0;
+    bool samplePending_ = false;
     bool noMoleculesLeft_ = false;
     bool quitRequested_ = false;
     int squareRootWarnings_ = 0;
