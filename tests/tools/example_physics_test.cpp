@@ -244,6 +244,8 @@ TEST_F(ExampleRuns, TheBrownianMoleculeSharesTheSmallMoleculesEnergy) {
     EXPECT_EQ(Sim.TraceQuantity[1], 1);
     EXPECT_EQ(Sim.TraceSpecies[1], SpeciesCodeTwo) << "red: the large one";
     const int large = Sim.SpeciesOneCount;
+    EXPECT_NEAR(KineticEnergy(large) / MeanKineticEnergy(0, large), 1.0, 0.1)
+        << "it starts with their mean energy";
     double small = 0, big = 0;
     int samples = 0;
     double startX = Mol.X[large], startY = Mol.Y[large], farthest = 0;
@@ -254,7 +256,7 @@ TEST_F(ExampleRuns, TheBrownianMoleculeSharesTheSmallMoleculesEnergy) {
         farthest = std::max(farthest, std::hypot(Mol.X[large] - startX, Mol.Y[large] - startY));
         ++samples;
     });
-    EXPECT_NEAR(big / small, 1.0, 0.4) << small / samples << " and " << big / samples;
+    EXPECT_NEAR(big / small, 1.0, 0.25) << small / samples << " and " << big / samples;
     EXPECT_GT(farthest, 20.0) << "the large molecule wanders";
 }
 
