@@ -102,12 +102,12 @@ void AddMeans(ExportTable& t, const DistributionRequest& r) {
     const Means one = ComputeMeans(SpeciesCodeOne, r.sampleBox);
     const Means two = ComputeMeans(SpeciesCodeTwo, r.sampleBox);
     if (speed) {
-        AddConstant(t, "RMS speed, species one:", "RMS speed one", Real(one.RmsSpeed));
-        AddConstant(t, "RMS speed, species two:", "RMS speed two", Real(two.RmsSpeed));
+        AddConstant(t, "RMS speed of species one:", "RMS speed of species one", Real(one.RmsSpeed));
+        AddConstant(t, "RMS speed of species two:", "RMS speed of species two", Real(two.RmsSpeed));
     } else {
-        AddConstant(t, "Mean K-Energy, species one:", "Mean K-Energy one",
+        AddConstant(t, "Mean K-Energy of species one:", "Mean K-Energy of species one",
                     Real(one.MeanKineticEnergy));
-        AddConstant(t, "Mean K-Energy, species two:", "Mean K-Energy two",
+        AddConstant(t, "Mean K-Energy of species two:", "Mean K-Energy of species two",
                     Real(two.MeanKineticEnergy));
     }
 }
