@@ -9,6 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev
     xvfb xauth
+    # Window places on a desktop: a window manager on the tests' virtual X server.
+    openbox
     libreoffice-calc-nogui
     # The install and package tests: validators, the file-type compiler, man, and the
     # tools CPack's Debian packages need (dpkg-shlibdeps is in dpkg-dev).
