@@ -8,6 +8,7 @@
 #include "core/sim_state.h"
 #include "measure/trace_range.h"
 #include "measure/traces.h"
+#include "measure/viewer_state.h"
 #include "shell/platform/controls.h"
 #include "shell/platform/dialog.h"
 #include "shell/platform/gdi.h"
@@ -43,6 +44,9 @@ struct Session {
     BitmapHandle oldBitmap = nullptr;
 };
 Session S;
+
+// Set while the viewer fills its own boxes at initialisation: their texts are not edits.
+bool Initialising = false;
 
 void ReleasePicture() {
     if (S.memory == nullptr) return;
@@ -123,9 +127,14 @@ void SelectTrace(WindowHandle dialog, int now, int old) {
     ShowRangeBar(dialog);
 }
 
+// The first initialisation and one repeated after a simulation file was read with the
+// viewer open end alike: the texts the viewer puts in its own boxes are not taken as
+// edits, so the file's sampling period and the current trace's range stay exactly as
+// read instead of passing through the boxes' rounding.
 void Initialise(WindowHandle dialog) {
+    Initialising = true;
+    InitialiseTimeViewerState();
     AttachViewerWindow(Window::TimeViewer, dialog);
-    if (Sim.TracesUnset != 0) InitTraces();
     for (const int id : {OffsetBar, GainBar}) {
         SetScrollRange(GetDlgItem(dialog, id), SB_CTL, 1, 100, false);
         SetScrollPos(GetDlgItem(dialog, id), SB_CTL, 50, true);
@@ -137,26 +146,29 @@ void Initialise(WindowHandle dialog) {
                            reinterpret_cast<LParam>(name.c_str()));
     }
     SetDlgItemInt(dialog, SampleEveryBox, Sim.SampleEvery, true);
-    Sim.SampleCounter = 0;
     MakePicture(dialog);
     const int t = CurrentTraceIndex();
     SelectTrace(dialog, t, t);
-    // From here on the boxes' texts are taken as edits: the first initialisation's
-    // texts are not passed through the rounding.
-    Sim.TimeViewerOpen = 1;
+    // From here on the boxes' texts are taken as edits.
+    Initialising = false;
     InvalidateRect(dialog, nullptr, false);
+}
+
+// The boxes' texts are edits only while the viewer is open and not filling them itself.
+bool TakesEdits() {
+    return Sim.TimeViewerOpen != 0 && !Initialising;
 }
 
 // The Max or Min box changed or lost the focus.
 void LimitEdited(WindowHandle dialog, int id, bool focusLost) {
-    if (Sim.TimeViewerOpen == 0) return;
+    if (!TakesEdits()) return;
     if (!SetRangeLimit(id == MaxBox, GetDlgItemText(dialog, id, 9))) return;
     if (focusLost) ShowLimits(dialog, FormatLimit);
     Repaint(dialog);
 }
 
 void SampleEveryEdited(WindowHandle dialog, bool focusLost) {
-    if (Sim.TimeViewerOpen == 0) return;
+    if (!TakesEdits()) return;
     int every = Sim.SampleEvery;
     ReadLimitedInt(dialog, SampleEveryBox, 9, every);
     Sim.SampleEvery = static_cast<std::int16_t>(std::clamp(every, 1, 100));

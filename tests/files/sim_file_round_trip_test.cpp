@@ -249,6 +249,10 @@ TEST_F(RoundTrip, EveryStoredFieldComesBackAfterTheProgramStartsAgain) {
 
     const auto read = std::make_unique<SimFileImage>();
     CaptureSimulationFile(*read, fresh);
+    // The Functions of time viewer that the file opens starts its count towards the
+    // next sample again; everything else is as saved.
+    EXPECT_EQ(read->SampleCounter, 0);
+    read->SampleCounter = saved->SampleCounter;
     ExpectSameStoredFields(*saved, *read);
     // The tube's command cleared the flow boundaries; the later field put them back.
     EXPECT_EQ(Sim.FlowBoundaries, 1);
@@ -269,6 +273,7 @@ TEST_F(RoundTrip, TheWriterLaysAHandWrittenFileOutAgainByteForByte) {
     cases[1].file.timeFlag = 1;
     cases[1].file.traceQuantity[1] = 3, cases[1].file.traceStart[1] = 120;
     cases[1].file.traceQuantity[6] = 22, cases[1].file.traceStart[6] = 0;
+    cases[1].file.sampleCounter = 0; // the viewer opened by reading starts its count again
     cases[2].name = "saved while running, SYLK export, free wall and flow boundaries";
     cases[2].file.running = 1;
     cases[2].file.exportFormat = 4;
