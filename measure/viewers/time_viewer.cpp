@@ -48,6 +48,11 @@ Session S;
 // Set while the viewer fills its own boxes at initialisation: their texts are not edits.
 bool Initialising = false;
 
+// Whether the Max (0) or Min (1) box was typed in since the viewer last set its text,
+// and whether the viewer is setting them now.
+bool Typed[2] = {};
+bool SettingLimits = false;
+
 void ReleasePicture() {
     if (S.memory == nullptr) return;
     SelectObject(S.memory, S.oldBitmap);
@@ -104,8 +109,11 @@ void Check(WindowHandle dialog, int id, Flag on) {
 // Max first; the Min text is worked out from what the Max box's handling left.
 void ShowLimits(WindowHandle dialog, std::string (*format)(double)) {
     const int t = CurrentTraceIndex();
+    SettingLimits = true;
     SetDlgItemText(dialog, MaxBox, format(Sim.TraceCentre[t] + Sim.TraceHalfSpan[t]));
     SetDlgItemText(dialog, MinBox, format(Sim.TraceCentre[t] - Sim.TraceHalfSpan[t]));
+    SettingLimits = false;
+    Typed[0] = Typed[1] = false;
 }
 
 std::string Plain(double v) {
@@ -159,9 +167,14 @@ bool TakesEdits() {
     return Sim.TimeViewerOpen != 0 && !Initialising;
 }
 
-// The Max or Min box changed or lost the focus.
+// The Max or Min box changed or lost the focus. A box left without typing in it keeps
+// the range as it is: its text may show the limit rounded ("1.2E+04" for 12345.6), and
+// leaving it, or the focus moving to another viewer, is no edit.
 void LimitEdited(WindowHandle dialog, int id, bool focusLost) {
     if (!TakesEdits()) return;
+    bool& typed = Typed[id == MaxBox ? 0 : 1];
+    if (!focusLost && !SettingLimits) typed = true;
+    if (focusLost && !typed) return;
     if (!SetRangeLimit(id == MaxBox, GetDlgItemText(dialog, id, 9))) return;
     if (focusLost) ShowLimits(dialog, FormatLimit);
     Repaint(dialog);
