@@ -160,10 +160,12 @@ inline void ExpectSameStoredFields(const SimFileImage& a, const SimFileImage& b)
     SAME(TaggedMolecule);
     SAME(GridOn);
     SAME(MfpCalcs);
-    SAME_ENTRIES(MfpDistance, n);
-    SAME_ENTRIES(MfpStartX, n);
-    SAME_ENTRIES(MfpStartY, n);
-    SAME_ENTRIES(MfpCollisions, n);
+    if (a.MfpCalcs != 0) {
+        SAME_ENTRIES(MfpDistance, n);
+        SAME_ENTRIES(MfpStartX, n);
+        SAME_ENTRIES(MfpStartY, n);
+        SAME_ENTRIES(MfpCollisions, n);
+    }
     SAME(HistoryFlag);
     SAME(TagCollisionCount);
     SAME_ENTRIES(TagHistory, a.TagCollisionCount);
