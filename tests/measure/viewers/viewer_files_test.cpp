@@ -191,8 +191,12 @@ TEST_F(ViewerFiles, EachViewerIsOpenedKeptOrClosedAsTheFileSaysWhateverWasOpenBe
             if (openBefore) {
                 EXPECT_EQ(IsWindow(distBefore), f.dist);
                 EXPECT_EQ(IsWindow(timeBefore), f.time);
-                if (f.dist) EXPECT_EQ(DistViewerWindow, distBefore);
-                if (f.time) EXPECT_EQ(TimeViewerWindow, timeBefore);
+                if (f.dist) {
+                    EXPECT_EQ(DistViewerWindow, distBefore);
+                }
+                if (f.time) {
+                    EXPECT_EQ(TimeViewerWindow, timeBefore);
+                }
             }
             if (f.dist) {
                 const FileRect at = host.ViewerRect(FileViewer::Distributions);
