@@ -6,9 +6,11 @@
 #include "measure/viewers/viewers.h"
 
 #include "core/sim_state.h"
+#include "files/viewer_exports.h"
 #include "measure/trace_range.h"
 #include "measure/traces.h"
 #include "measure/viewer_state.h"
+#include "shell/clipboard_export.h"
 #include "shell/platform/controls.h"
 #include "shell/platform/dialog.h"
 #include "shell/platform/gdi.h"
@@ -283,7 +285,8 @@ bool Command(WindowHandle dialog, int id, int code) {
         Repaint(dialog);
         return true;
     case ExportButton:
-        return true; // the export comes with the clipboard exports
+        CopyExportToClipboard(TracesExport());
+        return true;
     case CloseButton:
         DestroyWindow(dialog);
         return true;
