@@ -30,6 +30,8 @@ struct Outcome {
     std::vector<std::int16_t> histogram, gridMap;
     double binWidth = 0.0;
     int currentTrace = 0;
+    std::vector<std::int32_t> sampleTimes;
+    int sampleTimesKnown = 0;
 
     void TakeUnstored() {
         histogram.assign(Sim.Histogram, Sim.Histogram + HistogramBins);
@@ -38,6 +40,9 @@ struct Outcome {
             gridMap.insert(gridMap.end(), std::begin(column), std::end(column));
         binWidth = Sim.DistBinWidth;
         currentTrace = Sim.CurrentTrace;
+        sampleTimesKnown = Sim.TraceSampleTimesKnown;
+        sampleTimes.assign(Sim.TraceSampleTime + TraceLength - sampleTimesKnown,
+                           Sim.TraceSampleTime + TraceLength);
     }
 };
 
@@ -56,6 +61,8 @@ void ExpectSameOutcome(const Outcome& window, Outcome& runner) {
     EXPECT_EQ(window.gridMap, runner.gridMap);
     EXPECT_EQ(window.binWidth, runner.binWidth);
     EXPECT_EQ(window.currentTrace, runner.currentTrace);
+    EXPECT_EQ(window.sampleTimesKnown, runner.sampleTimesKnown);
+    EXPECT_EQ(window.sampleTimes, runner.sampleTimes);
 }
 
 class ViewerExchange : public ViewerTest {
