@@ -4,6 +4,7 @@
 #include "measure/histograms.h"
 #include "measure/means.h"
 #include "measure/theory_curve.h"
+#include "measure/viewer_state.h"
 #include "shell/platform/gdi.h"
 
 #include <algorithm>
@@ -26,35 +27,6 @@ int Pixel(double v) {
 // A count scale that never divides by zero, whatever a loaded file held.
 double CountScale() {
     return Sim.DistCountScale < 1 ? 1.0 : Sim.DistCountScale;
-}
-
-// Computes the histogram of the settings; returns the largest count.
-int ComputeHistogram(DistPicture& picture, int width) {
-    const int species = Sim.DistSpecies;
-    picture.binCount = HistogramBins;
-    picture.barWidth = width / HistogramBins;
-    switch (Sim.DistType) {
-    case TypeSpeed:
-        return SpeedHistogram(species, Sim.DistHoldX, Sim.DistSampleBox);
-    case TypeVelocity:
-        return VelocityHistogram(species, Sim.DistHoldX, Sim.DistAxis == AxisX ? 1 : 0,
-                                 Sim.DistSampleBox);
-    case TypeEnergy:
-        return EnergyHistogram(species, Sim.DistHoldX, Sim.DistSampleBox);
-    default:
-        break;
-    }
-    if (Sim.DistAxis == AxisX) {
-        picture.binCount = DisplayGridColumns();
-        picture.barWidth = width / picture.binCount;
-        return PositionXHistogram(species);
-    }
-    if (Sim.DistAxis == AxisY) {
-        picture.binCount = DisplayGridRows();
-        picture.barWidth = width / picture.binCount;
-        return PositionYHistogram(species);
-    }
-    return GridMap(species);
 }
 
 bool IsGridMap() {
@@ -176,8 +148,9 @@ void DistPlotPainter::DrawAll(DcHandle dc, const DistPicture& picture, int width
 
 DistPicture DistPlotPainter::Draw(DcHandle dc, int width, int height) {
     DistPicture picture;
-    const int largest = ComputeHistogram(picture, width);
-    if (Sim.DistHoldY == 0) Sim.DistCountScale = static_cast<std::int16_t>(largest);
+    const DistMeasurement measured = MeasureDistribution();
+    picture.binCount = measured.binCount;
+    picture.barWidth = width / measured.binCount;
     picture.meanKineticEnergy = ComputeMeans(Sim.DistSpecies, Sim.DistSampleBox).MeanKineticEnergy;
 
     const bool bars =

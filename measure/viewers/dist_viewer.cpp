@@ -6,6 +6,7 @@
 
 #include "core/sim_state.h"
 #include "files/viewer_exports.h"
+#include "measure/viewer_state.h"
 #include "shell/clipboard_export.h"
 #include "shell/platform/controls.h"
 #include "shell/platform/dialog.h"
@@ -74,28 +75,11 @@ void MakePicture(WindowHandle dialog) {
     S.painter.Forget();
 }
 
-void ResetSettings() {
-    Sim.DistType = 5;
-    Sim.DistAxis = 2;
-    Sim.DistSpecies = SpeciesCodeOne;
-    Sim.DistHoldX = Sim.DistHoldY = Sim.DistSampleBox = Sim.DistAutoUpdate = 0;
-    Sim.DistCountScale = 100;
-}
-
-void ShowSpecies(WindowHandle dialog) {
-    if (Sim.TwoSpecies != 0) {
-        CheckRadioButton(dialog, SpeciesFirst, SpeciesLast, Sim.DistSpecies);
-    } else {
-        CheckRadioButton(dialog, SpeciesFirst, SpeciesLast, SpeciesCodeOne);
-        Sim.DistSpecies = SpeciesCodeBoth;
-    }
-}
-
 void Initialise(WindowHandle dialog) {
-    Sim.DistViewerOpen = 1;
+    InitialiseDistViewerState();
     AttachViewerWindow(Window::DistViewer, dialog);
-    if (Sim.LoadInProgress == 0) ResetSettings();
-    ShowSpecies(dialog);
+    CheckRadioButton(dialog, SpeciesFirst, SpeciesLast,
+                     Sim.TwoSpecies != 0 ? Sim.DistSpecies : SpeciesCodeOne);
     CheckRadioButton(dialog, AxisFirst, AxisLast, Sim.DistAxis);
     CheckRadioButton(dialog, TypeFirst, TypeLast, Sim.DistType);
     S.picture = DistPicture{};
@@ -137,14 +121,9 @@ void Toggle(WindowHandle dialog, Flag& flag, int box) {
 }
 
 void ChooseSpecies(WindowHandle dialog, int id) {
-    if (id != SpeciesCodeOne && Sim.TwoSpecies == 0) MessageBeep(MB_ICONEXCLAMATION);
-    if (Sim.TwoSpecies != 0) {
-        CheckRadioButton(dialog, SpeciesFirst, SpeciesLast, id);
-        Sim.DistSpecies = static_cast<std::int16_t>(id);
-    } else {
-        CheckRadioButton(dialog, SpeciesFirst, SpeciesLast, SpeciesCodeOne);
-        Sim.DistSpecies = SpeciesCodeBoth;
-    }
+    const DistSpeciesChoice choice = ChooseDistSpecies(id);
+    if (choice.refused) MessageBeep(MB_ICONEXCLAMATION);
+    CheckRadioButton(dialog, SpeciesFirst, SpeciesLast, choice.button);
     RequestRedraw(dialog);
 }
 

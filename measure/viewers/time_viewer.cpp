@@ -9,6 +9,7 @@
 #include "files/viewer_exports.h"
 #include "measure/trace_range.h"
 #include "measure/traces.h"
+#include "measure/viewer_state.h"
 #include "shell/clipboard_export.h"
 #include "shell/platform/controls.h"
 #include "shell/platform/dialog.h"
@@ -45,6 +46,14 @@ struct Session {
     BitmapHandle oldBitmap = nullptr;
 };
 Session S;
+
+// Set while the viewer fills its own boxes at initialisation: their texts are not edits.
+bool Initialising = false;
+
+// Whether the Max (0) or Min (1) box was typed in since the viewer last set its text,
+// and whether the viewer is setting them now.
+bool Typed[2] = {};
+bool SettingLimits = false;
 
 void ReleasePicture() {
     if (S.memory == nullptr) return;
@@ -102,8 +111,11 @@ void Check(WindowHandle dialog, int id, Flag on) {
 // Max first; the Min text is worked out from what the Max box's handling left.
 void ShowLimits(WindowHandle dialog, std::string (*format)(double)) {
     const int t = CurrentTraceIndex();
+    SettingLimits = true;
     SetDlgItemText(dialog, MaxBox, format(Sim.TraceCentre[t] + Sim.TraceHalfSpan[t]));
     SetDlgItemText(dialog, MinBox, format(Sim.TraceCentre[t] - Sim.TraceHalfSpan[t]));
+    SettingLimits = false;
+    Typed[0] = Typed[1] = false;
 }
 
 std::string Plain(double v) {
@@ -125,9 +137,14 @@ void SelectTrace(WindowHandle dialog, int now, int old) {
     ShowRangeBar(dialog);
 }
 
+// The first initialisation and one repeated after a simulation file was read with the
+// viewer open end alike: the texts the viewer puts in its own boxes are not taken as
+// edits, so the file's sampling period and the current trace's range stay exactly as
+// read instead of passing through the boxes' rounding.
 void Initialise(WindowHandle dialog) {
+    Initialising = true;
+    InitialiseTimeViewerState();
     AttachViewerWindow(Window::TimeViewer, dialog);
-    if (Sim.TracesUnset != 0) InitTraces();
     for (const int id : {OffsetBar, GainBar}) {
         SetScrollRange(GetDlgItem(dialog, id), SB_CTL, 1, 100, false);
         SetScrollPos(GetDlgItem(dialog, id), SB_CTL, 50, true);
@@ -139,26 +156,34 @@ void Initialise(WindowHandle dialog) {
                            reinterpret_cast<LParam>(name.c_str()));
     }
     SetDlgItemInt(dialog, SampleEveryBox, Sim.SampleEvery, true);
-    Sim.SampleCounter = 0;
     MakePicture(dialog);
     const int t = CurrentTraceIndex();
     SelectTrace(dialog, t, t);
-    // From here on the boxes' texts are taken as edits: the first initialisation's
-    // texts are not passed through the rounding.
-    Sim.TimeViewerOpen = 1;
+    // From here on the boxes' texts are taken as edits.
+    Initialising = false;
     InvalidateRect(dialog, nullptr, false);
 }
 
-// The Max or Min box changed or lost the focus.
+// The boxes' texts are edits only while the viewer is open and not filling them itself.
+bool TakesEdits() {
+    return Sim.TimeViewerOpen != 0 && !Initialising;
+}
+
+// The Max or Min box changed or lost the focus. A box left without typing in it keeps
+// the range as it is: its text may show the limit rounded ("1.2E+04" for 12345.6), and
+// leaving it, or the focus moving to another viewer, is no edit.
 void LimitEdited(WindowHandle dialog, int id, bool focusLost) {
-    if (Sim.TimeViewerOpen == 0) return;
+    if (!TakesEdits()) return;
+    bool& typed = Typed[id == MaxBox ? 0 : 1];
+    if (!focusLost && !SettingLimits) typed = true;
+    if (focusLost && !typed) return;
     if (!SetRangeLimit(id == MaxBox, GetDlgItemText(dialog, id, 9))) return;
     if (focusLost) ShowLimits(dialog, FormatLimit);
     Repaint(dialog);
 }
 
 void SampleEveryEdited(WindowHandle dialog, bool focusLost) {
-    if (Sim.TimeViewerOpen == 0) return;
+    if (!TakesEdits()) return;
     int every = Sim.SampleEvery;
     ReadLimitedInt(dialog, SampleEveryBox, 9, every);
     Sim.SampleEvery = static_cast<std::int16_t>(std::clamp(every, 1, 100));

@@ -2,8 +2,8 @@
 
 #include "core/commands/state_commands.h"
 #include "core/sim_state.h"
-#include "measure/trace_range.h"
 #include "measure/traces.h"
+#include "measure/viewer_state.h"
 
 #include <algorithm>
 
@@ -25,8 +25,18 @@ void HeadlessHost::PostCommand(Window target, int command) {
 void HeadlessHost::SendCommand(Window target, int command) {
     if (target != Window::Main) return;
     ApplyStateCommand(command);
-    if (command == CommandTwoSpecies && Sim.TimeViewerOpen != 0)
-        ChooseTraceSpecies(Sim.TraceSpecies[CurrentTraceIndex()]);
+    if (command == CommandTwoSpecies) SendSpeciesCommandToViewers();
+}
+
+void HeadlessHost::PostPaint(Window target) {
+    if (target == Window::DistViewer) redrawPending_ = true;
+}
+
+void HeadlessHost::RunViewerRequests() {
+    if (redrawPending_ && Sim.DistViewerOpen != 0) MeasureDistribution();
+    redrawPending_ = false;
+    if (samplePending_ && Sim.TimeViewerOpen != 0) SampleTraces();
+    samplePending_ = false;
 }
 
 void HeadlessHost::RunPosted() {

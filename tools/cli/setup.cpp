@@ -13,6 +13,7 @@
 #include "files/sim_file_state.h"
 #include "measure/pressure_readings.h"
 #include "measure/traces.h"
+#include "measure/viewer_state.h"
 
 namespace velmox::cli {
 
@@ -34,8 +35,9 @@ void SetGridSize(int columns, int rows) {
 }
 
 // The Grid size dialog and the Pressure dialog's length box, after the gas is placed;
-// then the Functions of time viewer as open from the first tick: the traces asked for
-// (replacing a loaded file's), or a loaded file's traces when it had the viewer open.
+// then the Functions of time viewer as open from the first tick with the traces asked
+// for (replacing a loaded file's), and its Sample every box. A loaded file's viewer was
+// opened by reading it.
 void ApplyMeasurementOptions(const RunOptions& options) {
     if (options.grid) SetGridSize((*options.grid)[0], (*options.grid)[1]);
     if (options.runningMean) SetRunningMeanLength(*options.runningMean);
@@ -47,12 +49,12 @@ void ApplyMeasurementOptions(const RunOptions& options) {
             Sim.TraceSpecies[t] = static_cast<std::int16_t>(r.species);
             Sim.TraceSampleBox[t] = r.sampleBox ? 1 : 0;
         }
-        Sim.TimeViewerOpen = 1;
-    } else if (Sim.TimeViewerOpen != 0 && Sim.TracesUnset != 0) {
-        InitTraces();
+        InitialiseTimeViewerState();
     }
-    if (options.sampleEvery) Sim.SampleEvery = static_cast<std::int16_t>(*options.sampleEvery);
-    if (Sim.TimeViewerOpen != 0) Sim.SampleCounter = 0;
+    if (options.sampleEvery) {
+        Sim.SampleEvery = static_cast<std::int16_t>(*options.sampleEvery);
+        if (Sim.TimeViewerOpen != 0) Sim.SampleCounter = 0;
+    }
 }
 
 // A menu command as the window program's main window gets it, then what it posted.
@@ -162,6 +164,8 @@ void ApplyLoadedSetup(const SimFileImage& file, const RunOptions& options, Headl
     SeedRandom(static_cast<std::uint16_t>(host.CalendarSeconds() & 0xFFFF));
     ApplySimulationFile(file, files);
     host.RunPosted();
+    // A viewer the file opened is painted once it shows.
+    host.RunViewerRequests();
 
     if (options.boxGiven && BoxResizeAnswer(options.width, options.height) == BoxResize::Accepted) {
         SetBoxSize(options.width, options.height);

@@ -2,7 +2,6 @@
 
 #include "core/run_tick.h"
 #include "core/sim_state.h"
-#include "measure/traces.h"
 
 namespace velmox::cli {
 
@@ -19,7 +18,7 @@ LoopResult RunTicks(std::int64_t ticks, HeadlessHost& host, const TickHooks& hoo
     while (result.ticksRun < ticks) {
         RunTick();
         ++result.ticksRun;
-        if (host.TakeSampleRequest()) SampleTraces();
+        host.RunViewerRequests();
         if (host.StopRequested()) {
             result.status =
                 host.QuitRequested() ? RunStatus::RegionError : RunStatus::NoMoleculesLeft;
