@@ -63,6 +63,18 @@ TEST_F(LoadSave, ALoadedFileIsTheStartingStateWithoutAResetOfItsOwn) {
     EXPECT_EQ(Contents(third), Contents(again));
 }
 
+TEST_F(LoadSave, ReportedHistogramsLeaveTheSavedScalesAsTheyWere) {
+    // The value scales travel in the file; asking for histograms in the reports must not
+    // change what is saved.
+    const std::vector<std::string> setup = {"--ticks", "200", "--every", "50"};
+    const std::string plain = Saved("plain.sim", setup);
+    std::vector<std::string> reported = setup;
+    reported.insert(reported.end(), {"--histogram", "speed", "--histogram", "vx:one", "--histogram",
+                                     "energy:both", "--histogram", "grid"});
+    const std::string withHistograms = Saved("histograms.sim", reported);
+    EXPECT_EQ(Contents(withHistograms), Contents(plain));
+}
+
 TEST_F(LoadSave, OptionsGivenWithAFileActOnItsStateAsTheCommandsWould) {
     const std::string file = Saved("gas.sim", {"--ticks", "250", "--molecules", "100"});
     struct Case {

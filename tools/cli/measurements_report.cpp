@@ -8,6 +8,7 @@
 #include "measure/traces.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace velmox::cli {
@@ -159,9 +160,23 @@ Json TracesArray() {
 }
 
 Json HistogramsArray(const std::vector<HistogramRequest>& requests) {
+    // A report only looks: the value scales, their Unset flags and the count tables
+    // belong to the Distribution Viewer and travel in saved files, so they are put back
+    // as the report found them.
+    const SimState before = Sim;
     Json histograms = Json::array();
     for (const HistogramRequest& r : requests)
         histograms.push_back(HistogramObject(r));
+    Sim.SpeedScale = before.SpeedScale;
+    Sim.VelocityScale = before.VelocityScale;
+    Sim.EnergyScale = before.EnergyScale;
+    Sim.SpeedScaleUnset = before.SpeedScaleUnset;
+    Sim.VelocityScaleUnset = before.VelocityScaleUnset;
+    Sim.EnergyScaleUnset = before.EnergyScaleUnset;
+    Sim.DistBinWidth = before.DistBinWidth;
+    std::copy(std::begin(before.Histogram), std::end(before.Histogram), std::begin(Sim.Histogram));
+    std::copy(&before.GridHistogram[0][0],
+              &before.GridHistogram[0][0] + MaxGridCells * MaxGridCells, &Sim.GridHistogram[0][0]);
     return histograms;
 }
 
