@@ -193,6 +193,9 @@ struct SimState {
     Flag DistSampleBox = 0;                    // only molecules inside the sample box
     Flag DistAutoUpdate = 0;                   // redraw after every tick
     std::int16_t DistCountScale = 100;         // the count that fills the plot height
+    // The equilibrium curve over the speed, velocity and energy histograms (the plot's
+    // context menu); kept while the program runs, not stored in simulation files.
+    Flag DistTheoryCurve = 0;
 
     // Value scales of the histograms, kept for the whole run: the largest speed, the
     // largest absolute velocity component and the largest kinetic energy of the last
@@ -229,6 +232,11 @@ struct SimState {
     std::int16_t SampleCounter = 0; // ticks counted towards the next sample
     Flag TracesUnset = 1;           // the traces have never been initialised
     std::int16_t CurrentTrace = 0;  // the trace the functions-of-time viewer edits
+    // The Time of each sample, indexed as the points of the traces (199 the newest), and
+    // how many of the newest samples have a known time: a simulation file holds the
+    // points without their times.
+    std::int32_t TraceSampleTime[TraceLength] = {};
+    std::int16_t TraceSampleTimesKnown = 0;
 };
 
 struct MoleculeArrays {

@@ -1,9 +1,12 @@
 #include "files/headless_file_host.h"
 
 #include "core/box_size.h"
+#include "core/commands/command_ids.h"
 #include "core/commands/state_commands.h"
+#include "core/host.h"
 #include "core/reset.h"
 #include "core/sim_state.h"
+#include "measure/viewer_state.h"
 
 namespace velmox {
 
@@ -19,6 +22,7 @@ HeadlessFileHost::HeadlessFileHost() : colours_(DefaultColourTable()) {}
 
 void HeadlessFileHost::SendCommand(int command) {
     ApplyStateCommand(command);
+    if (command == command::TwoSpecies) SendSpeciesCommandToViewers();
 }
 
 void HeadlessFileHost::MoveMainWindow(const FileRect& rect) {
@@ -39,8 +43,22 @@ void HeadlessFileHost::CloseViewer(FileViewer viewer) {
     OpenFlag(viewer) = 0;
 }
 
+void HeadlessFileHost::ReinitialiseViewer(FileViewer viewer) {
+    if (OpenFlag(viewer) != 0) Initialise(viewer);
+}
+
 void HeadlessFileHost::OpenViewer(FileViewer viewer) {
-    OpenFlag(viewer) = 1;
+    if (OpenFlag(viewer) == 0) Initialise(viewer);
+}
+
+void HeadlessFileHost::Initialise(FileViewer viewer) {
+    if (viewer == FileViewer::Distributions) {
+        InitialiseDistViewerState();
+        // Its first paint (or the Update that follows a repeated initialisation).
+        CurrentHost().PostPaint(Window::DistViewer);
+    } else {
+        InitialiseTimeViewerState();
+    }
 }
 
 void HeadlessFileHost::MoveViewer(FileViewer viewer, const FileRect& rect) {

@@ -9,6 +9,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev
     xvfb xauth
+    # The tests on a desktop: a window manager on the virtual X server, and the tools
+    # that click and find windows there.
+    openbox xdotool x11-utils
     libreoffice-calc-nogui
     # The install and package tests: validators, the file-type compiler, man, and the
     # tools CPack's Debian packages need (dpkg-shlibdeps is in dpkg-dev).

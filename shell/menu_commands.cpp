@@ -24,7 +24,8 @@ bool HandleCommand(int command, LParam lParam) {
     return HandleRunCommand(command) || HandleSwitchCommand(command) ||
            HandleBoundaryCommand(command) || HandleInfoCommand(command) ||
            HandleDataCommand(command) || HandleTourCommand(command) ||
-           HandleExportCommand(command) || HandleFileCommand(command);
+           HandleExportCommand(command) || HandleFileCommand(command) ||
+           HandleViewerCommand(command);
 }
 
 } // namespace velmox

@@ -23,6 +23,7 @@ bool HandleSwitchCommand(int command);
 bool HandleBoundaryCommand(int command);
 bool HandleInfoCommand(int command);
 bool HandleDataCommand(int command);
+bool HandleViewerCommand(int command);
 bool HandleExportCommand(int command);
 bool HandleTourCommand(int command);
 

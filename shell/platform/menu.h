@@ -69,6 +69,11 @@ std::string GetMenuString(MenuHandle menu, unsigned item, unsigned flags);
 int GetMenuItemCount(MenuHandle menu);
 // The popup at a top-level position, or nullptr.
 MenuHandle GetSubMenu(MenuHandle menu, int position);
+// Shows the menu as a context menu at a screen position and returns at once; choosing
+// one of its items posts WM_COMMAND with the item's number to the owner, and a click
+// elsewhere closes it. The items are copied, so the menu may be destroyed as soon as
+// this returns. False without a menu or an owner window.
+bool TrackPopupMenu(MenuHandle menu, int screenX, int screenY, WindowHandle owner);
 // Brings the window's menu bar on screen in line with its menu; changes made through
 // the calls above are shown at once in any case.
 void DrawMenuBar(WindowHandle window);

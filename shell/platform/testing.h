@@ -7,6 +7,7 @@
 #include "shell/platform/types.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ Point SurfaceSize(WindowHandle window);
 // Handles the toolkit's pending events (input becomes queued messages) for at least
 // the given time; the queue itself is not dispatched.
 void ProcessToolkitEvents(int milliseconds = 0);
+// Handles the toolkit's events until the condition holds or the time (a second unless
+// given) is up, and gives the condition's last answer. For what the toolkit carries out
+// in events of its own, such as activating a window asked to become active, whose
+// timing depends on the machine's load.
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 1000);
 // Paint events in which the toolkit put the window's surface on screen.
 int PresentedFrames(WindowHandle window);
 // The area drawn since the last displayed frame (empty once shown).
@@ -61,6 +67,18 @@ void ResizeClient(WindowHandle window, int width, int height);
 void Minimise(WindowHandle window);
 void Restore(WindowHandle window);
 void RequestClose(WindowHandle window);
+
+// The context menu on screen (TrackPopupMenu), its items in order (those of nested
+// popups included); empty when none is shown.
+struct PopupMenuItem {
+    unsigned command = 0;
+    std::string text;
+    bool checked = false;
+    bool enabled = false;
+};
+std::vector<PopupMenuItem> OpenPopupMenu();
+// Chooses the shown context menu's item with the command number, as a click on it does.
+bool ChoosePopupMenuItem(unsigned command);
 
 // What the toolkit's menu bar shows for an item.
 struct MenuBarItem {

@@ -77,8 +77,9 @@ struct HandFile {
     int freeWall = 0, timeFlag = 0;
     int traceStart[8] = {200, 200, 200, 200, 200, 200, 200, 200};
     int traceQuantity[8] = {};
-    int sampleEvery = 5, sampleCounter = 2;
-    int traceSpecies = 9; // trace t has species traceSpecies + t % 3
+    int sampleEvery = 5, sampleCounter = 2, tracesUnset = 0;
+    double centre0 = 0.0, halfSpan0 = 10.0; // trace 0's range; trace t: 100 t and 10 + t
+    int traceSpecies = 9;                   // trace t has species traceSpecies + t % 3
     int windowFill = 20, windowSlot = 7, windowFull = 1, meanLength = 20;
 
     int timeLeft = 620, timeTop = 400;
@@ -168,12 +169,12 @@ struct HandFile {
         for (const int v : traceStart)
             f.I16(v);
         for (int t = 0; t < 8; ++t)
-            f.F64(100.0 * t); // centres
+            f.F64(t == 0 ? centre0 : 100.0 * t); // centres
         for (int t = 0; t < 8; ++t)
-            f.F64(10.0 + t); // half spans
+            f.F64(t == 0 ? halfSpan0 : 10.0 + t); // half spans
         for (int t = 0; t < 8; ++t)
             f.I16(t == 3 ? 1 : 0); // hidden
-        f.I16(sampleEvery), f.I16(sampleCounter), f.I16(0);
+        f.I16(sampleEvery), f.I16(sampleCounter), f.I16(tracesUnset);
         for (int k = 0; k < 500; ++k)
             f.F64(k * 0.001); // the five rings
         f.I16(windowFill), f.I16(windowSlot), f.I16(windowFull), f.I16(meanLength), f.I16(0);

@@ -6,6 +6,8 @@
 
 #include "core/commands/command_ids.h"
 #include "core/regions.h"
+#include "files/viewer_exports.h"
+#include "measure/traces.h"
 
 #include <algorithm>
 
@@ -189,6 +191,23 @@ TEST_F(ReadFile, OnlyTracesWithAQuantityHoldSamplesFromTheirOldestPointOn) {
     EXPECT_EQ(Sim.FlowLeftToRight, 4.0);
 }
 
+TEST_F(ReadFile, TheTicksOfEarlierSamplesAreForgottenWithTheirPoints) {
+    InitTraces();
+    Sim.TraceQuantity[0] = 7;
+    Sim.Time = 40;
+    SampleTraces();
+    ASSERT_EQ(TraceSampleTime(TraceLength - 1), 40);
+    HandFile f;
+    f.timeFlag = 1;
+    f.traceQuantity[2] = 7, f.traceStart[2] = 190;
+    ASSERT_TRUE(ReadSimulationFile(Write("times.sim", f.Build()), host));
+    EXPECT_FALSE(TraceSampleTime(TraceLength - 1)) << "the file does not say when they were taken";
+    const ExportTable table = TracesExport().table;
+    ASSERT_EQ(table.rows.size(), 10u);
+    EXPECT_EQ(table.rows[9][0].kind, ExportCell::Kind::Empty);
+    EXPECT_EQ(table.rows[9][1].kind, ExportCell::Kind::Number);
+}
+
 TEST_F(ReadFile, ViewersAreOpenedReinitialisedOrClosedAndMovedAsTheFileSays) {
     HandFile f;
     f.distFlag = 1;
@@ -222,6 +241,53 @@ TEST_F(ReadFile, ViewersAreOpenedReinitialisedOrClosedAndMovedAsTheFileSays) {
               (std::vector<std::string>{"move main", "close distributions",
                                         "close functions of time", "sprites", "repaint"}));
     EXPECT_EQ(Sim.DistViewerOpen + Sim.TimeViewerOpen, 0);
+}
+
+TEST_F(ReadFile, TheViewersOpenedByAFileSetThemselvesUpAsTheWindowProgramsDo) {
+    struct Case {
+        const char* name;
+        int twoSpecies, distSpecies, timeFlag, tracesUnset;
+        int distSpeciesAfter;
+        bool tracesInitialised;
+        int sampleCounterAfter;
+    };
+    const Case cases[] = {
+        {"one species: the Distribution Viewer takes every molecule", 0, 10, 0, 0, 11, false, 2},
+        {"two species: its selection stays", 1, 10, 0, 0, 10, false, 2},
+        {"Functions of time viewer: its count starts again", 1, 9, 1, 0, 9, false, 0},
+        {"traces never initialised: the viewer initialises them", 1, 9, 1, 1, 9, true, 0},
+    };
+    for (const bool openBefore : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (openBefore ? ", viewers open before" : ""));
+            if (openBefore) {
+                host.OpenViewer(FileViewer::Distributions);
+                host.OpenViewer(FileViewer::FunctionsOfTime);
+            }
+            Sim.CurrentTrace = 5;
+            quiet.ClearEvents();
+            HandFile f;
+            f.twoSpecies = c.twoSpecies;
+            f.distFlag = 1;
+            f.distSettings[2] = c.distSpecies;
+            f.timeFlag = c.timeFlag;
+            f.tracesUnset = c.tracesUnset;
+            f.traceQuantity[2] = 7, f.traceStart[2] = 190;
+            ASSERT_TRUE(ReadSimulationFile(Write("viewers.sim", f.Build()), host));
+            EXPECT_EQ(Sim.DistViewerOpen, 1);
+            EXPECT_EQ(Sim.DistSpecies, c.distSpeciesAfter);
+            EXPECT_EQ(Sim.DistType, 6) << "the file's settings, not the opening ones";
+            EXPECT_EQ(Sim.DistCountScale, 250);
+            // The viewer's redraw follows; the program around the state carries it out.
+            EXPECT_EQ(quiet.Count(HostEvent::Kind::PostPaint, Window::DistViewer), 1);
+            EXPECT_EQ(Sim.TimeViewerOpen, c.timeFlag);
+            EXPECT_EQ(Sim.TracesUnset, c.tracesInitialised ? 0 : c.tracesUnset);
+            EXPECT_EQ(Sim.TraceQuantity[2], c.tracesInitialised ? 0 : 7);
+            EXPECT_EQ(Sim.TraceStart[2], c.tracesInitialised ? 200 : 190);
+            EXPECT_EQ(Sim.TraceCentre[2], c.tracesInitialised ? 500.0 : 200.0);
+            EXPECT_EQ(Sim.CurrentTrace, c.tracesInitialised ? 0 : 5);
+            EXPECT_EQ(Sim.SampleCounter, c.sampleCounterAfter);
+        }
 }
 
 TEST_F(ReadFile, TheRunStateOfTheFileHoldsAfterwards) {

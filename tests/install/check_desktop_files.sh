@@ -35,6 +35,10 @@ meta() { xmllint --xpath "string($1)" "$metainfo"; }
 for category in Education Science Physics; do
     [[ $(meta "count(/component/categories/category[.='$category'])") == 1 ]] ||
         complain "metainfo lacks the category $category"
+    # Desktop menus file applications by the launcher's categories; LXDE's, for one, has
+    # an Education menu and no Science menu, and puts an entry of Science alone in Other.
+    [[ ";$(entry Categories)" == *";$category;"* ]] ||
+        complain "the launcher entry lacks the category $category: $(entry Categories)"
 done
 screenshot=$(meta '/component/screenshots/screenshot[1]/image')
 [[ -f $source/resources/desktop/screenshots/$(basename "$screenshot") ]] ||

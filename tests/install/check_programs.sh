@@ -20,6 +20,24 @@ report=$("$bin/velmox-cli" run --ticks 200 --seed 7 --quiet) || complain "velmox
     complain "velmox-cli's report is not a completed run of 200 ticks: $report"
 [[ $("$bin/velmox-cli" --version) == "velmox-cli $version" ]] || complain "velmox-cli --version"
 
+# The installed examples: each one checks, and the runner goes on from one of them (the
+# piston: 400 molecules, the wall free, its Functions of time viewer's wall trace).
+examples=$stage/usr/share/velmox/examples
+count=0
+for example in "$examples"/*.sim "$examples"/*.SIM; do
+    [[ -e $example ]] || continue
+    count=$((count + 1))
+    [[ $("$bin/velmox-cli" check "$example") == valid ]] ||
+        complain "velmox-cli check $example: $("$bin/velmox-cli" check "$example" 2>&1)"
+done
+((count == 13)) || complain "$count installed examples instead of the tour's 13"
+report=$("$bin/velmox-cli" run --load "$examples/piston.sim" --ticks 100 --quiet) ||
+    complain "velmox-cli run --load piston.sim failed"
+for field in '"time":100,' '"molecules":400,' '"free_wall":true' '"name":"Wall position"' \
+    '"status":"completed","final":true'; do
+    [[ $report == *"$field"* ]] || complain "the run from the installed piston.sim lacks $field: $report"
+done
+
 [[ $(env -u DISPLAY -u WAYLAND_DISPLAY "$bin/velmox" --version) == "velmox $version" ]] ||
     complain "velmox --version"
 help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$bin/velmox" --help) || complain "velmox --help failed"

@@ -13,6 +13,7 @@
 #include "files/headless_file_host.h"
 #include "files/sim_file_image.h"
 #include "files/sim_file_io.h"
+#include "measure/entropy.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,8 @@ TEST_F(ExampleRuns, TheBrownianMoleculeSharesTheSmallMoleculesEnergy) {
     EXPECT_EQ(Sim.TraceQuantity[1], 1);
     EXPECT_EQ(Sim.TraceSpecies[1], SpeciesCodeTwo) << "red: the large one";
     const int large = Sim.SpeciesOneCount;
+    EXPECT_NEAR(KineticEnergy(large) / MeanKineticEnergy(0, large), 1.0, 0.1)
+        << "it starts with their mean energy";
     double small = 0, big = 0;
     int samples = 0;
     double startX = Mol.X[large], startY = Mol.Y[large], farthest = 0;
@@ -253,7 +256,7 @@ TEST_F(ExampleRuns, TheBrownianMoleculeSharesTheSmallMoleculesEnergy) {
         farthest = std::max(farthest, std::hypot(Mol.X[large] - startX, Mol.Y[large] - startY));
         ++samples;
     });
-    EXPECT_NEAR(big / small, 1.0, 0.4) << small / samples << " and " << big / samples;
+    EXPECT_NEAR(big / small, 1.0, 0.25) << small / samples << " and " << big / samples;
     EXPECT_GT(farthest, 20.0) << "the large molecule wanders";
 }
 
@@ -270,26 +273,40 @@ TEST_F(ExampleRuns, TheTaggedMoleculeGathersItsFreePaths) {
     EXPECT_GT(collisions, 10 * Sim.MoleculeCount);
 }
 
-// The gas expands into the empty half; its energy stays, and it spreads out.
-TEST_F(ExampleRuns, TheFreeExpansionKeepsTheMeanEnergyAndSpreadsTheGas) {
+// The gas expands through the hole into the empty chamber: its energy stays, and its
+// entropy climbs while it spreads, then stays up.
+TEST_F(ExampleRuns, TheFreeExpansionKeepsTheMeanEnergyAndRaisesTheEntropy) {
     Load("adiab.sim");
-    EXPECT_EQ(Sim.HoleInWall, 0);
+    EXPECT_EQ(Sim.HoleInWall, 1);
     EXPECT_EQ(Sim.TraceQuantity[0], 1) << "black: the mean kinetic energy";
     EXPECT_EQ(Sim.TraceQuantity[1], 4) << "red: the entropy";
-    const double energy = MeanKineticEnergy(0, Sim.MoleculeCount);
-    const auto rightHalf = [] {
+    EXPECT_EQ(Sim.TraceSpecies[1], SpeciesCodeBoth) << "of the whole gas";
+    const auto entropy = [] {
+        double spatial = 0, speed = 0;
+        return ComputeEntropy(SpeciesCodeBoth, spatial, speed);
+    };
+    const auto rightChamber = [] {
         int n = 0;
         for (int i = 0; i < Sim.MoleculeCount; ++i)
-            n += Mol.X[i] > Sim.ClientWidth / 2.0;
+            n += Mol.X[i] > Sim.WallX;
         return static_cast<double>(n) / Sim.MoleculeCount;
     };
-    EXPECT_EQ(rightHalf(), 0.0);
-    double worst = 0;
-    Run(4000, 50, [&] {
+    EXPECT_EQ(rightChamber(), 0.0);
+    const double energy = MeanKineticEnergy(0, Sim.MoleculeCount);
+    const double startEntropy = entropy();
+    double worst = 0, late = 0;
+    int lateSamples = 0;
+    Run(5000, 50, [&] {
         worst = std::max(worst, std::abs(MeanKineticEnergy(0, Sim.MoleculeCount) / energy - 1));
+        if (Sim.Time >= 3000) {
+            late += entropy();
+            ++lateSamples;
+        }
     });
     EXPECT_LT(worst, 1e-9) << "no work is done: the energy stays";
-    EXPECT_NEAR(rightHalf(), 0.5, 0.12);
+    EXPECT_GT(late / lateSamples, startEntropy + 60)
+        << startEntropy << " then " << late / lateSamples;
+    EXPECT_NEAR(rightChamber(), 0.5, 0.12);
 }
 
 // Equal molecules meeting head on exchange their velocities; the small one strikes the

@@ -63,6 +63,18 @@ TEST_F(LoadSave, ALoadedFileIsTheStartingStateWithoutAResetOfItsOwn) {
     EXPECT_EQ(Contents(third), Contents(again));
 }
 
+TEST_F(LoadSave, ReportedHistogramsLeaveTheSavedScalesAsTheyWere) {
+    // The value scales travel in the file; asking for histograms in the reports must not
+    // change what is saved.
+    const std::vector<std::string> setup = {"--ticks", "200", "--every", "50"};
+    const std::string plain = Saved("plain.sim", setup);
+    std::vector<std::string> reported = setup;
+    reported.insert(reported.end(), {"--histogram", "speed", "--histogram", "vx:one", "--histogram",
+                                     "energy:both", "--histogram", "grid"});
+    const std::string withHistograms = Saved("histograms.sim", reported);
+    EXPECT_EQ(Contents(withHistograms), Contents(plain));
+}
+
 TEST_F(LoadSave, OptionsGivenWithAFileActOnItsStateAsTheCommandsWould) {
     const std::string file = Saved("gas.sim", {"--ticks", "250", "--molecules", "100"});
     struct Case {
@@ -103,6 +115,16 @@ TEST_F(LoadSave, OptionsGivenWithAFileActOnItsStateAsTheCommandsWould) {
         EXPECT_EQ(Sim.Time, c.freshGas ? 0 : 250);
         c.check();
     }
+}
+
+TEST_F(LoadSave, TracesCarriedByAFileAreExportedWithoutTicksForTheirEarlierSamples) {
+    const std::string file = Saved("traces.sim", {"--ticks", "4", "--trace", "7"});
+    const std::string out = File("traces.txt");
+    const CliResult result = Run({"--load", file, "--ticks", "2", "--export", "traces=" + out});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Contents(out), "Functions of time\r\nTime:\t6\tticks\r\n"
+                             "Tick\tBlack: Wall position\r\n"
+                             "\t250\r\n\t250\r\n\t250\r\n\t250\r\n5\t250\r\n6\t250\r\n");
 }
 
 TEST_F(LoadSave, TheRangesOfTheOptionsAreThoseOfTheFilesGas) {

@@ -1,12 +1,16 @@
 #include "headless_host.h"
 
 #include "core/commands/state_commands.h"
+#include "core/sim_state.h"
+#include "measure/traces.h"
+#include "measure/viewer_state.h"
 
 #include <algorithm>
 
 namespace velmox::cli {
 
 void HeadlessHost::PostCommand(Window target, int command) {
+    if (target == Window::TimeViewer && command == CommandRefresh) samplePending_ = true;
     if (target != Window::Main) return;
     if (command == CommandParameters) {
         noMoleculesLeft_ = true;
@@ -19,7 +23,20 @@ void HeadlessHost::PostCommand(Window target, int command) {
 }
 
 void HeadlessHost::SendCommand(Window target, int command) {
-    if (target == Window::Main) ApplyStateCommand(command);
+    if (target != Window::Main) return;
+    ApplyStateCommand(command);
+    if (command == CommandTwoSpecies) SendSpeciesCommandToViewers();
+}
+
+void HeadlessHost::PostPaint(Window target) {
+    if (target == Window::DistViewer) redrawPending_ = true;
+}
+
+void HeadlessHost::RunViewerRequests() {
+    if (redrawPending_ && Sim.DistViewerOpen != 0) MeasureDistribution();
+    redrawPending_ = false;
+    if (samplePending_ && Sim.TimeViewerOpen != 0) SampleTraces();
+    samplePending_ = false;
 }
 
 void HeadlessHost::RunPosted() {

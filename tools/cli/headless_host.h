@@ -18,15 +18,23 @@ class HeadlessHost final : public Host {
     explicit HeadlessHost(std::int64_t seconds) : seconds_(seconds) {}
 
     // Command 3 (no molecule left) and command 1 (quit after a fatal error) stop the
-    // run; other commands to the main window wait for RunPosted. Messages to viewers
-    // are dropped: there are none here.
+    // run; other commands to the main window wait for RunPosted. The Functions of time
+    // viewer's sample request (command 17) waits for RunViewerRequests; other commands
+    // to viewers are dropped: there are none here.
     void PostCommand(Window target, int command) override;
     // A command to the main window takes effect at once (command 9, sent when the tube
-    // is used with two species, switches Two Species off).
+    // is used with two species, switches Two Species off, and the open viewers take the
+    // species command that follows it).
     void SendCommand(Window target, int command) override;
     // Carries out the commands posted so far, and those they post, in order.
     void RunPosted();
-    void PostPaint(Window) override {}
+    // The Distribution Viewer's paint request (its redraw after a tick with Auto Update,
+    // or when it opened) waits for RunViewerRequests; other paint requests are dropped.
+    void PostPaint(Window target) override;
+    // What the open viewers were asked since the last call, in the order the tick asks:
+    // the Distribution Viewer's redraw measures its histogram (MeasureDistribution),
+    // then the Functions of time viewer takes its sample.
+    void RunViewerRequests();
     void SendPaint(Window) override {}
     void SetMenuItemText(int, std::string_view) override {}
     // Counts "Square root" boxes and keeps the text of a fatal one; never waits.
@@ -49,6 +57,8 @@ class HeadlessHost final : public Host {
     std::array<int, 64> posted_{};
     std::size_t postedFirst_ = 0;
     std::size_t postedCount_ = 0;
+    bool samplePending_ = false;
+    bool redrawPending_ = false;
     bool noMoleculesLeft_ = false;
     bool quitRequested_ = false;
     int squareRootWarnings_ = 0;

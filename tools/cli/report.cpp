@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include "measurements_report.h"
+
 #include "measure/means.h"
 
 #include "core/sim_state.h"
@@ -144,6 +146,8 @@ Json BuildReport(const ReportContext& context) {
     report["rms_speed"] = all.RmsSpeed;
     report["species"] = SpeciesArray();
     report["pressure"] = PressureObject();
+    report["pressure_running_mean"] = RunningMeanObject();
+    report["entropy"] = EntropyObject();
     report["wall_x"] = Sim.WallX;
     report["wall_position"] = Sim.WallPosition;
     report["wall_velocity"] = Sim.WallVelocity;
@@ -151,6 +155,9 @@ Json BuildReport(const ReportContext& context) {
     report["flow_left_to_right"] = static_cast<std::int64_t>(Sim.FlowLeftToRight);
     report["flow_right_to_left"] = static_cast<std::int64_t>(Sim.FlowRightToLeft);
     report["exit_times"] = ExitTimes();
+    report["traces"] = TracesArray();
+    report["histograms"] = HistogramsArray(
+        context.options != nullptr ? context.options->histograms : std::vector<HistogramRequest>{});
     if (context.mfp) report["mfp"] = MfpObject(context.tally);
     if (context.tagged) report["tagged"] = TaggedObject();
     report["square_root_warnings"] = context.squareRootWarnings;
@@ -196,6 +203,9 @@ Json DescribeSetup() {
                                {"height", Sim.SampleBox.Height}};
     else
         setup["sample_box"] = nullptr;
+    setup["grid"] = {Sim.GridX, Sim.GridY};
+    setup["running_mean_length"] = Sim.RunningMeanLength;
+    setup["sample_every"] = Sim.SampleEvery;
     return setup;
 }
 

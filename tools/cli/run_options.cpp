@@ -2,6 +2,8 @@
 
 #include "option_values.h"
 
+#include "measure/traces.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -23,8 +25,9 @@ the box (as the window's first size), the Simulation Parameters (--molecules,
 --species-one, --radius, --radius-two, --mass-two, --gravity), --one-species,
 --max-speed, the initial speed tables, --hole and --wall-x (as sizing the hole with
 the mouse), --wall, --tube, --recirculate, --free-wall, --randomising-walls, --flow,
---no-collisions, --mfp, --tag, --sample-box; then the gas is reset and run. So
---tube brings the wall; --flow removes the wall, the hole and the tube; --hole,
+--no-collisions, --mfp, --tag, --sample-box; then the gas is reset, --grid and
+--running-mean are set (as the Grid size dialog and the Pressure dialog's length box
+set them) and the gas is run. So --tube brings the wall; --flow removes the wall, the hole and the tube; --hole,
 --wall-x and --free-wall act only with the wall, --recirculate only with the tube.
 With --tube and two species the gas starts as two species (species one in the left
 half of the left chamber, species two in its right half) and the first tick switches
@@ -41,14 +44,20 @@ again. A file that cannot be read stops the program with status 2 before anythin
 written. velmox-cli check FILE only checks a file.
 
 Output: one JSON object on stdout when the run ends; with --every K also one after
-every K ticks before it (JSON Lines, one object per line). --seed S repeats a run bit
+every K ticks before it (JSON Lines, one object per line). Every object holds the
+entropies (as the Entropy dialog computes them), the running mean of the wall
+pressures, the histograms asked for with --histogram, in the order given, each
+computed with Hold X and Hold Y off, and the traces asked for with --trace (the
+viewer's samples from the first tick, every --sample-every ticks). --seed S repeats a run bit
 for bit; only the low 16 bits of S matter, and the seed used is in every object.
 If every molecule leaves through the tube the run stops there ("status":
 "no_molecules_left").
 
 Exports: after the run, each --export KIND=FILE writes what the Data menu's command
-copies to the clipboard: mfp (MFP Data), history (Tagged History), samplebox (Sample
-box / Count Molecules), full-dump (Sample box / Full Dump), exit-times (Exit times).
+or a viewer's Export button copies to the clipboard: mfp (MFP Data), history (Tagged
+History), samplebox (Sample box / Count Molecules), full-dump (Sample box / Full
+Dump), exit-times (Exit times), histogram (the Distribution Viewer showing the first
+--histogram) and traces (the Functions of time viewer holding the --trace's).
 With --export-format text or sylk a file holds the very bytes the window program puts
 on the clipboard for the same set-up and seed (plain text with CR LF line ends, the
 exit times with CR alone); csv gives a header row and one line per record.
@@ -92,8 +101,16 @@ constexpr const char* GasGroup = "The gas";
 constexpr const char* BoundaryGroup = "Boundaries and switches";
 constexpr const char* MeasurementGroup = "Measurements";
 
+constexpr const char* HistogramExpectation =
+    "KIND[:SPECIES[:box]] with KIND speed, vx, vy, energy, x, y or grid and SPECIES one, "
+    "two or both";
+
+constexpr const char* TraceExpectation =
+    "Q[:SPECIES[:box]] with Q a quantity code from 1 to 23 and SPECIES one, two or both";
+
 constexpr const char* ExportExpectation =
-    "KIND=FILE with KIND one of mfp, history, samplebox, exit-times, full-dump";
+    "KIND=FILE with KIND one of mfp, history, samplebox, exit-times, full-dump, histogram, "
+    "traces";
 
 constexpr OptionText Options[] = {
     {RunGroup, "--ticks", "N", "ticks to run, 0 to 2147483647 (required)",
@@ -116,9 +133,11 @@ constexpr OptionText Options[] = {
      "existing FILE as it was)",
      "a file name"},
     {RunGroup, "--export", "KIND=FILE",
-     "after the run, write an export of the Data menu to FILE; KIND is mfp (needs --mfp), "
-     "history (needs --tag), samplebox or full-dump (need --sample-box) or exit-times; may "
-     "be given more than once",
+     "after the run, write an export of the Data menu or a viewer to FILE; KIND is mfp "
+     "(needs --mfp), history (needs --tag), samplebox or full-dump (need --sample-box), "
+     "exit-times, histogram (the first --histogram, as the Distribution Viewer's Export) or "
+     "traces (the --trace's, as the Functions of time viewer's Export); may be given more "
+     "than once",
      ExportExpectation, true},
     {RunGroup, "--export-format", "FORM",
      "the form of every --export file: text (the default) or sylk, the bytes the window "
@@ -189,6 +208,31 @@ constexpr OptionText Options[] = {
      "the sample box as the mouse sets it: upper-left corner L,T, width W and height H in "
      "pixels, inside the box (L + W below the box width, T + H below its height)",
      "L,T,W,H inside the box"},
+    {MeasurementGroup, "--grid", "X,Y",
+     "columns and rows of the display grid over which the x, y and grid histograms "
+     "count, each 2 to 20 (default 10,10)",
+     "X,Y with each a whole number from 2 to 20"},
+    {MeasurementGroup, "--running-mean", "N",
+     "length of the running mean of the wall pressures, 2 to 100 ticks (default 20)",
+     "a whole number from 2 to 100"},
+    {MeasurementGroup, "--histogram", "KIND[:SPECIES[:box]]",
+     "add a histogram to every report; KIND is speed, vx, vy, energy, x, y or grid, "
+     "SPECIES one, two or both (default both); :box counts only the molecules inside "
+     "--sample-box (speed, vx, vy and energy); may be given more than once",
+     HistogramExpectation, true},
+    {MeasurementGroup, "--trace", "Q[:SPECIES[:box]]",
+     "sample a function of time as the Functions of time viewer does, at most 8 times; Q is "
+     "the quantity code 1 to 23 (1 Mean K-Energy, 2 Mean Speed, 3 RMS Speed, 4 Entropy, 5 "
+     "Spatial Entropy, 6 Speed Entropy, 7 Wall position, 8 Molecule count, 9 and 10 Avg P "
+     "left and right wall, 11 and 12 RMn P left and right wall, 13 to 18 Tagged X Pos, Y "
+     "Pos, X velocity, Y velocity, Speed, K-Energy, 19 and 20 Left and Right grid column "
+     "count, 21 and 22 Left and Right spacewarp count, 23 Recirculation count), SPECIES "
+     "one (the default), two or both; :box counts only inside --sample-box (codes 1 to 3 "
+     "and 8)",
+     TraceExpectation, true},
+    {MeasurementGroup, "--sample-every", "K",
+     "take a sample of the traces every K ticks, 1 to 100 (default 1)",
+     "a whole number from 1 to 100"},
 };
 
 bool IsFlag(const OptionText& o) {
@@ -289,6 +333,74 @@ SampleBoxRect ToSampleBox(const std::string& text, int width, int height) {
             static_cast<std::int16_t>(v[2]), static_cast<std::int16_t>(v[3])};
 }
 
+std::optional<int> SpeciesCodeOf(std::string_view name) {
+    if (name == "one") return SpeciesCodeOne;
+    if (name == "two") return SpeciesCodeTwo;
+    if (name == "both") return SpeciesCodeBoth;
+    return std::nullopt;
+}
+
+HistogramRequest ToHistogram(const std::string& text, bool haveSampleBox) {
+    static constexpr std::pair<std::string_view, HistogramKind> Kinds[] = {
+        {"speed", HistogramKind::Speed},   {"vx", HistogramKind::Vx}, {"vy", HistogramKind::Vy},
+        {"energy", HistogramKind::Energy}, {"x", HistogramKind::X},   {"y", HistogramKind::Y},
+        {"grid", HistogramKind::Grid},
+    };
+    const std::vector<std::string_view> parts = SplitAt(text, ':');
+    if (parts.size() > 3) RejectValue("--histogram", HistogramExpectation, text);
+    HistogramRequest request;
+    const auto kind = std::find_if(std::begin(Kinds), std::end(Kinds),
+                                   [&](const auto& k) { return k.first == parts[0]; });
+    if (kind == std::end(Kinds)) RejectValue("--histogram", HistogramExpectation, text);
+    request.kind = kind->second;
+    if (parts.size() >= 2) {
+        const std::optional<int> code = SpeciesCodeOf(parts[1]);
+        if (!code) RejectValue("--histogram", HistogramExpectation, text);
+        request.species = *code;
+    }
+    if (parts.size() == 3) {
+        if (parts[2] != "box") RejectValue("--histogram", HistogramExpectation, text);
+        const bool valueKind =
+            request.kind == HistogramKind::Speed || request.kind == HistogramKind::Vx ||
+            request.kind == HistogramKind::Vy || request.kind == HistogramKind::Energy;
+        if (!valueKind)
+            throw UsageError("--histogram: :box counts within the sample box only for speed, vx, "
+                             "vy and energy; got " +
+                             Quoted(text));
+        if (!haveSampleBox)
+            throw UsageError("--histogram: :box needs --sample-box; got " + Quoted(text));
+        request.sampleBox = true;
+    }
+    return request;
+}
+
+TraceRequest ToTrace(const std::string& text, const RunOptions& o) {
+    const std::vector<std::string_view> parts = SplitAt(text, ':');
+    if (parts.size() > 3) RejectValue("--trace", TraceExpectation, text);
+    TraceRequest request;
+    const std::optional<std::int64_t> q = ToWholeNumber(parts[0]);
+    if (!q || *q < 1 || *q >= TraceQuantityCount) RejectValue("--trace", TraceExpectation, text);
+    request.quantity = static_cast<int>(*q);
+    if (parts.size() >= 2) {
+        const std::optional<int> code = SpeciesCodeOf(parts[1]);
+        if (!code) RejectValue("--trace", TraceExpectation, text);
+        if (*code != SpeciesCodeOne && o.oneSpecies)
+            throw UsageError("--trace: with --one-species every trace is of species one; got " +
+                             Quoted(text));
+        request.species = *code;
+    }
+    if (parts.size() == 3) {
+        if (parts[2] != "box") RejectValue("--trace", TraceExpectation, text);
+        if (!QuantityUsesSampleBox(request.quantity))
+            throw UsageError("--trace: :box counts within the sample box only for the quantities "
+                             "1 to 3 and 8; got " +
+                             Quoted(text));
+        if (!o.sampleBox) throw UsageError("--trace: :box needs --sample-box; got " + Quoted(text));
+        request.sampleBox = true;
+    }
+    return request;
+}
+
 struct ExportKindName {
     const char* name;
     ExportKind kind;
@@ -299,6 +411,8 @@ constexpr ExportKindName ExportKinds[] = {
     {"samplebox", ExportKind::SampleBox},
     {"exit-times", ExportKind::ExitTimes},
     {"full-dump", ExportKind::FullDump},
+    {"histogram", ExportKind::Histogram},
+    {"traces", ExportKind::Traces},
 };
 
 // The exports asked for, each of a kind the set-up can give, each to a file of its own.
@@ -331,6 +445,12 @@ std::vector<ExportRequest> ToExports(const std::vector<std::string>& texts, cons
                  "there is no sample box without it");
             break;
         case ExportKind::ExitTimes:
+            break;
+        case ExportKind::Histogram:
+            need(!o.histograms.empty(), "--histogram", "it exports the first histogram asked for");
+            break;
+        case ExportKind::Traces:
+            need(!o.traces.empty() || gas.traces, "--trace", "the traces are sampled only with it");
             break;
         }
         ExportRequest request{known->kind, text.substr(equals + 1)};
@@ -452,6 +572,31 @@ RunOptions Validate(const RawOptions& raw, const LoadDefaults& load) {
     o.tag = small("--tag", 0, o.molecules - 1);
     if (const std::string* box = raw.Value("--sample-box"))
         o.sampleBox = ToSampleBox(*box, o.width, o.height);
+
+    if (const std::string* grid = raw.Value("--grid")) {
+        const std::vector<std::string_view> sides = SplitAt(*grid, ',');
+        const std::string expectation = "X,Y with each " + WholeRange(MinGridCells, MaxGridCells);
+        if (sides.size() != 2) RejectValue("--grid", expectation, *grid);
+        const std::optional<std::int64_t> x = ToWholeNumber(sides[0]);
+        const std::optional<std::int64_t> y = ToWholeNumber(sides[1]);
+        if (!x || !y || *x < MinGridCells || *y < MinGridCells || *x > MaxGridCells ||
+            *y > MaxGridCells)
+            RejectValue("--grid", expectation, *grid);
+        o.grid = std::array<int, 2>{static_cast<int>(*x), static_cast<int>(*y)};
+    }
+    o.runningMean = small("--running-mean", 2, 100);
+    if (const auto it = raw.lists.find("--histogram"); it != raw.lists.end())
+        for (const std::string& text : it->second)
+            o.histograms.push_back(ToHistogram(text, o.sampleBox.has_value()));
+
+    if (const auto it = raw.lists.find("--trace"); it != raw.lists.end()) {
+        if (it->second.size() > MaxTraceRequests)
+            throw UsageError("--trace: given " + std::to_string(it->second.size()) +
+                             " times; the viewer has 8 traces");
+        for (const std::string& text : it->second)
+            o.traces.push_back(ToTrace(text, o));
+    }
+    o.sampleEvery = small("--sample-every", 1, 100);
 
     if (const auto it = raw.lists.find("--export"); it != raw.lists.end())
         o.exports = ToExports(it->second, o, gas);

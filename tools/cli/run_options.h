@@ -20,8 +20,29 @@ inline constexpr int MaxFlowNth = 100;
 
 using SpeedWeightTable = std::array<int, SpeedBins>;
 
+inline constexpr int MinGridCells = 2;
+
+// A histogram that every report carries: its kind, species selection code (9 one, 10
+// two, 11 both) and whether only the molecules inside the sample box count.
+enum class HistogramKind { Speed, Vx, Vy, Energy, X, Y, Grid };
+struct HistogramRequest {
+    HistogramKind kind = HistogramKind::Speed;
+    int species = SpeciesCodeBoth;
+    bool sampleBox = false;
+};
+
+// A trace of the functions of time, sampled as an open viewer samples it: its quantity
+// code (1 to 23), species selection code and whether only the sample box counts.
+inline constexpr int MaxTraceRequests = 8;
+struct TraceRequest {
+    int quantity = 1;
+    int species = SpeciesCodeOne;
+    bool sampleBox = false;
+};
+
 // What --export writes: the Data menu's exports, each to a file of its own.
-enum class ExportKind { Mfp, History, SampleBox, ExitTimes, FullDump };
+// Histogram writes the first --histogram, Traces the traces sampled.
+enum class ExportKind { Mfp, History, SampleBox, ExitTimes, FullDump, Histogram, Traces };
 // The form of every export file: the plain text or the SYLK that the window program puts
 // on the clipboard, or CSV with a header row.
 enum class ExportFileFormat { Text, Sylk, Csv };
@@ -75,6 +96,13 @@ struct RunOptions {
     bool mfp = false;
     std::optional<int> tag;
     std::optional<SampleBoxRect> sampleBox; // as the mouse sets it, inside the box
+
+    // Measurements.
+    std::optional<std::array<int, 2>> grid; // GridX, GridY
+    std::optional<int> runningMean;         // RunningMeanLength
+    std::vector<HistogramRequest> histograms;
+    std::vector<TraceRequest> traces; // traces 0, 1, ... in the order given
+    std::optional<int> sampleEvery;   // SampleEvery
 };
 
 // What the command line asks for: a run, a file to check, or a text to print (help or
@@ -97,6 +125,7 @@ struct SetupDefaults {
     bool mfpCalcs = false;         // mean-free-path data are gathered
     bool tagOne = false;           // a molecule is tagged
     bool sampleBoxDefined = false; // a sample box exists
+    bool traces = false;           // traces are sampled (the viewer was open with a quantity)
 };
 
 // Reads the file given with --load and returns its gas's values for the ranges; it

@@ -11,6 +11,9 @@
 #include "core/sim_state.h"
 #include "dialogs/parameter_rules.h"
 #include "files/sim_file_state.h"
+#include "measure/pressure_readings.h"
+#include "measure/traces.h"
+#include "measure/viewer_state.h"
 
 namespace velmox::cli {
 
@@ -23,6 +26,35 @@ void SetSampleBox(const SampleBoxRect& box) {
     Sim.SampleBoxEditing = 1;
     Sim.SampleBox = box;
     EndSampleBoxEditing();
+}
+
+// The Grid size dialog closed with Ok: the display grid's columns and rows.
+void SetGridSize(int columns, int rows) {
+    Sim.GridX = static_cast<std::int16_t>(columns);
+    Sim.GridY = static_cast<std::int16_t>(rows);
+}
+
+// The Grid size dialog and the Pressure dialog's length box, after the gas is placed;
+// then the Functions of time viewer as open from the first tick with the traces asked
+// for (replacing a loaded file's), and its Sample every box. A loaded file's viewer was
+// opened by reading it.
+void ApplyMeasurementOptions(const RunOptions& options) {
+    if (options.grid) SetGridSize((*options.grid)[0], (*options.grid)[1]);
+    if (options.runningMean) SetRunningMeanLength(*options.runningMean);
+    if (!options.traces.empty()) {
+        InitTraces();
+        for (std::size_t t = 0; t < options.traces.size(); ++t) {
+            const TraceRequest& r = options.traces[t];
+            Sim.TraceQuantity[t] = static_cast<std::int16_t>(r.quantity);
+            Sim.TraceSpecies[t] = static_cast<std::int16_t>(r.species);
+            Sim.TraceSampleBox[t] = r.sampleBox ? 1 : 0;
+        }
+        InitialiseTimeViewerState();
+    }
+    if (options.sampleEvery) {
+        Sim.SampleEvery = static_cast<std::int16_t>(*options.sampleEvery);
+        if (Sim.TimeViewerOpen != 0) Sim.SampleCounter = 0;
+    }
 }
 
 // A menu command as the window program's main window gets it, then what it posted.
@@ -122,6 +154,7 @@ void ApplySetup(const RunOptions& options, HeadlessHost& host) {
     ResetGas();
     ApplyOptions(options, host, true);
     ResetGas();
+    ApplyMeasurementOptions(options);
 }
 
 void ApplyLoadedSetup(const SimFileImage& file, const RunOptions& options, HeadlessHost& host,
@@ -131,6 +164,8 @@ void ApplyLoadedSetup(const SimFileImage& file, const RunOptions& options, Headl
     SeedRandom(static_cast<std::uint16_t>(host.CalendarSeconds() & 0xFFFF));
     ApplySimulationFile(file, files);
     host.RunPosted();
+    // A viewer the file opened is painted once it shows.
+    host.RunViewerRequests();
 
     if (options.boxGiven && BoxResizeAnswer(options.width, options.height) == BoxResize::Accepted) {
         SetBoxSize(options.width, options.height);
@@ -141,6 +176,7 @@ void ApplyLoadedSetup(const SimFileImage& file, const RunOptions& options, Headl
     ApplyOptions(options, host, parameters);
     // The reset the message loop would run for a changed molecule count.
     if (Sim.ReinitPending != 0) ResetGas();
+    ApplyMeasurementOptions(options);
 }
 
 } // namespace velmox::cli

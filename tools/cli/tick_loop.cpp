@@ -12,12 +12,13 @@ constexpr std::int64_t ProgressCheckEvery = 256;
 
 } // namespace
 
-LoopResult RunTicks(std::int64_t ticks, const HeadlessHost& host, const TickHooks& hooks) {
+LoopResult RunTicks(std::int64_t ticks, HeadlessHost& host, const TickHooks& hooks) {
     LoopResult result;
     std::int64_t untilReport = hooks.every;
     while (result.ticksRun < ticks) {
         RunTick();
         ++result.ticksRun;
+        host.RunViewerRequests();
         if (host.StopRequested()) {
             result.status =
                 host.QuitRequested() ? RunStatus::RegionError : RunStatus::NoMoleculesLeft;

@@ -30,6 +30,8 @@ struct TickHooks {
 };
 
 // Runs up to `ticks` ticks and stops early when the host asks for it.
-LoopResult RunTicks(std::int64_t ticks, const HeadlessHost& host, const TickHooks& hooks);
+// After each tick the traces are sampled when the tick asked for it, as the open
+// Functions of time viewer does before the next tick.
+LoopResult RunTicks(std::int64_t ticks, HeadlessHost& host, const TickHooks& hooks);
 
 } // namespace velmox::cli

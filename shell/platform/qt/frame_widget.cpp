@@ -7,6 +7,8 @@
 #include "shell/platform/qt/status_line_widget.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -15,6 +17,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -23,6 +26,9 @@
 namespace velmox::platform::qt {
 
 namespace {
+
+// A desktop that does not show a window within this time is not waited for longer.
+constexpr int ExposureWaitMs = 500;
 
 WParam ButtonFlags(const QMouseEvent* event) {
     WParam flags = 0;
@@ -213,6 +219,25 @@ void FrameWidget::SetOuterSize(int width, int height) {
     layout()->activate();
     if (detail::WindowRecord* record = detail::FindWindowRecord(window_))
         record->surface->Resize(client_->width(), client_->height());
+}
+
+void FrameWidget::WaitUntilExposed() {
+    QElapsedTimer waited;
+    waited.start();
+    QTimer wake; // only ends the wait at the deadline
+    wake.setSingleShot(true);
+    // Input waits in the toolkit meanwhile, so it reaches the program in its order.
+    const auto events = QEventLoop::ExcludeUserInputEvents;
+    while (isVisible() && !isMinimized()) {
+        const QWindow* native = windowHandle();
+        if (native == nullptr || native->isExposed()) break;
+        const qint64 left = ExposureWaitMs - waited.elapsed();
+        if (left <= 0) break;
+        wake.start(static_cast<int>(left));
+        QCoreApplication::processEvents(events | QEventLoop::WaitForMoreEvents);
+    }
+    // The place the desktop reported along with showing it.
+    QCoreApplication::processEvents(events);
 }
 
 void FrameWidget::ScheduleFrame() {

@@ -56,6 +56,11 @@ class FrameWidget : public QWidget {
     // size.
     QSize OuterSizeFor(int clientWidth, int clientHeight) const;
     void SetOuterSize(int width, int height);
+    // Waits a moment at most until the desktop shows the window just shown. Until then
+    // the toolkit knows neither the frame the desktop puts around it nor where its
+    // client area lies on the screen, so a window placed against it, or a move of it,
+    // would be off by the frame.
+    void WaitUntilExposed();
     // Asks for the drawn area to be shown with the next displayed frame.
     void ScheduleFrame();
     // Shows the caption, or the icon text while minimised.

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <deque>
 
 namespace velmox::platform {
@@ -143,6 +144,19 @@ void ProcessToolkitEvents(int milliseconds) {
     do {
         detail::PumpToolkit(false);
     } while (timer.elapsed() < milliseconds);
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
+    detail::EnsureToolkit();
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        detail::PumpToolkit(false);
+        if (condition()) return true;
+        const qint64 left = milliseconds - timer.elapsed();
+        if (left <= 0) return false;
+        detail::PumpToolkitFor(static_cast<int>(std::min<qint64>(left, 10)));
+    }
 }
 
 int PresentedFrames(WindowHandle window) {

@@ -256,7 +256,10 @@ bool ShowWindow(WindowHandle window, int command) {
         frame->showNormal();
         break;
     }
-    if (!wasVisible && frame->isVisible()) record->invalid = true;
+    if (!wasVisible && frame->isVisible()) {
+        record->invalid = true;
+        frame->WaitUntilExposed();
+    }
     return wasVisible;
 }
 

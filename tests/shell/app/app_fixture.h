@@ -56,6 +56,18 @@ class AppTest : public ::testing::Test {
         std::filesystem::current_path(home);
     }
 
+    // The program quit and started again in the same folder: the start state, a new
+    // main window and no viewers.
+    void RestartProgram() {
+        EndProgram();
+        Settle();
+        ProgramStartState();
+        ResetShellState();
+        Colours = {};
+        ASSERT_EQ(StartProgram(Options()), StartUpResult::Started);
+        Settle();
+    }
+
     // Set-up before the program starts (settings files, for instance).
     virtual void BeforeStart() {}
     // How the program starts: in-process many times at once, and without the modal

@@ -161,10 +161,11 @@ TEST_F(SecondStart, BringsTheRunningWindowToTheFront) {
         platform::testing::ProcessToolkitEvents(10);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the running instance answered";
-    platform::testing::ProcessToolkitEvents(50);
-    EXPECT_FALSE(platform::IsIconic(MainWindow));
-    EXPECT_TRUE(platform::IsWindowVisible(MainWindow));
-    EXPECT_TRUE(platform::testing::IsActiveWindow(MainWindow));
+    // The restore and the activation reach the toolkit as events of their own.
+    EXPECT_TRUE(platform::testing::WaitUntil([] {
+        return !platform::IsIconic(MainWindow) && platform::IsWindowVisible(MainWindow) &&
+               platform::testing::IsActiveWindow(MainWindow);
+    })) << "restored, shown and active";
     Settle();
     EXPECT_EQ(Sim.Iconic, 0);
 

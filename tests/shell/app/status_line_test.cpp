@@ -107,8 +107,9 @@ TEST_F(StatusLine, ItShowsTheStateAfterTicksAndIsReadAtMostOncePerFrame) {
     const int reads = testing::StatusLineReads(MainWindow) - before;
     // A frame of a 60 Hz screen is 16.7 ms: one read for each, and one after the last.
     EXPECT_LE(reads, elapsed / 16 + 2) << reads << " reads in " << elapsed << " ms of 300 ticks";
-    testing::ProcessToolkitEvents(50);
-    EXPECT_EQ(testing::ShownStatusText(MainWindow), StatusLineText());
+    // The last read comes with the next displayed frame.
+    EXPECT_TRUE(testing::WaitUntil(
+        [] { return testing::ShownStatusText(MainWindow) == StatusLineText(); }));
     EXPECT_EQ(testing::ShownStatusText(MainWindow).rfind("300 ticks |", 0), 0u)
         << testing::ShownStatusText(MainWindow);
 }
@@ -118,10 +119,13 @@ TEST_F(StatusLine, ALongLineIsCutToTheWindowWhichItNeverWidens) {
     testing::ResizeClient(MainWindow, 160, 120);
     Settle();
     ASSERT_EQ(Sim.ClientWidth, 160);
+    const int reads = testing::StatusLineReads(MainWindow);
     platform::RefreshStatusLine(MainWindow);
-    testing::ProcessToolkitEvents(50);
-    const std::string shown = testing::ShownStatusText(MainWindow);
+    // Read again with the next displayed frame.
+    EXPECT_TRUE(
+        testing::WaitUntil([reads] { return testing::StatusLineReads(MainWindow) > reads; }));
     const std::string ellipsis = "\u2026";
+    const std::string shown = testing::ShownStatusText(MainWindow);
     ASSERT_GT(shown.size(), ellipsis.size());
     EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis) << shown;
     const std::string kept = shown.substr(0, shown.size() - ellipsis.size());

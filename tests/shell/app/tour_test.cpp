@@ -63,11 +63,13 @@ class Tour : public AppTest {
     static bool Enabled(WindowHandle tour, int id) {
         return testing::ReadControl(tour, id).enabled;
     }
-    // Activation reaches the toolkit as an event of its own, after the loop's pass.
+    // Activation reaches the toolkit as an event of its own, after the loop's pass, and
+    // how soon depends on the machine's load.
     static bool TourHasFocus(WindowHandle tour) {
-        testing::ProcessToolkitEvents();
-        const WindowHandle focus = GetFocus();
-        return focus == tour || GetParent(focus) == tour;
+        return testing::WaitUntil([tour] {
+            const WindowHandle focus = GetFocus();
+            return focus == tour || GetParent(focus) == tour;
+        });
     }
 };
 

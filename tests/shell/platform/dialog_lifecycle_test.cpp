@@ -64,7 +64,11 @@ TEST_F(DialogTest, ModelessDialogOpensClosesAndOpensAgain) {
         EXPECT_EQ(Only(WM_INITDIALOG).size(), 1u);
         ASSERT_TRUE(testing::Click(d, 12));
         Drain();
-        EXPECT_EQ(Only(WM_COMMAND), (std::vector<DialogMessage>{Command(d, 12, BN_CLICKED)}));
+        // Shown, the dialog is active with the focus on its first tab stop, the length
+        // box; the click takes the focus to the button.
+        EXPECT_EQ(Only(WM_COMMAND), (std::vector<DialogMessage>{Command(d, 713, EN_SETFOCUS),
+                                                                Command(d, 713, EN_KILLFOCUS),
+                                                                Command(d, 12, BN_CLICKED)}));
         DestroyWindow(d);
         EXPECT_EQ(log.back().message, WM_DESTROY);
         EXPECT_FALSE(IsWindow(d));

@@ -181,5 +181,40 @@ TEST(MenuResource, QuotesAmpersandsAndComments) {
     DestroyMenu(menu);
 }
 
+class PopupMenuTest : public RecorderTest {};
+
+TEST_F(PopupMenuTest, ChosenItemIsPostedToTheOwnerAndTheMenuMayGoAtOnce) {
+    ASSERT_TRUE(RegisterMenuResource("Context", "POPUP \"\"\n  ITEM 70 \"&Curve\" CHECKED\n"
+                                                "  SEPARATOR\n  ITEM 71 \"&Other\" GRAYED\nEND\n"));
+    const WindowHandle owner = Make();
+    ShowWindow(owner, SW_SHOW);
+    MenuHandle menu = LoadMenu("Context");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(TrackPopupMenu(nullptr, 10, 10, owner));
+    EXPECT_FALSE(TrackPopupMenu(GetSubMenu(menu, 0), 10, 10, WindowHandle{}));
+    EXPECT_TRUE(testing::OpenPopupMenu().empty());
+
+    ASSERT_TRUE(TrackPopupMenu(GetSubMenu(menu, 0), 30, 40, owner));
+    DestroyMenu(menu); // the shown menu holds copies of the items
+    const std::vector<testing::PopupMenuItem> items = testing::OpenPopupMenu();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].command, 70u);
+    EXPECT_EQ(items[0].text, "&Curve");
+    EXPECT_TRUE(items[0].checked);
+    EXPECT_TRUE(items[0].enabled);
+    EXPECT_EQ(items[1].command, 71u);
+    EXPECT_FALSE(items[1].enabled);
+
+    EXPECT_FALSE(testing::ChoosePopupMenuItem(71)) << "a grey item cannot be chosen";
+    EXPECT_FALSE(testing::ChoosePopupMenuItem(99));
+    Drain();
+    EXPECT_TRUE(Only(WM_COMMAND).empty());
+    EXPECT_TRUE(testing::ChoosePopupMenuItem(70));
+    Drain();
+    EXPECT_EQ(Only(WM_COMMAND), (std::vector<Received>{{owner, WM_COMMAND, 70, 0}}));
+    testing::ProcessToolkitEvents();
+    EXPECT_TRUE(testing::OpenPopupMenu().empty()) << "choosing closes the menu";
+}
+
 } // namespace
 } // namespace velmox::platform::test

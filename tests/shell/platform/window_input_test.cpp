@@ -152,13 +152,14 @@ TEST_F(WindowTest, CloseRequestCanBeRefusedByTheProcedure) {
 
 TEST_F(WindowTest, IconTextShowsInTheTitleWhileMinimised) {
     const WindowHandle w = Shown();
+    // The title is shown with the next displayed frame.
     SetIconText(w, "1234 - recorder");
-    testing::ProcessToolkitEvents(40);
-    EXPECT_EQ(testing::ShownTitle(w), "recorder");
+    EXPECT_TRUE(testing::WaitUntil([w] { return testing::ShownTitle(w) == "recorder"; }))
+        << testing::ShownTitle(w);
     testing::Minimise(w);
     SetIconText(w, "1235 - recorder");
-    testing::ProcessToolkitEvents(40);
-    EXPECT_EQ(testing::ShownTitle(w), "1235 - recorder");
+    EXPECT_TRUE(testing::WaitUntil([w] { return testing::ShownTitle(w) == "1235 - recorder"; }))
+        << testing::ShownTitle(w);
     testing::Restore(w);
     EXPECT_EQ(testing::ShownTitle(w), "recorder");
 }

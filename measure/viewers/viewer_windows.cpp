@@ -1,0 +1,45 @@
+#include "measure/viewers/viewer_windows.h"
+
+#include "shell/platform/controls.h"
+#include "shell/shell_state.h"
+#include "shell/window_host.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+namespace velmox {
+
+void AttachViewerWindow(Window which, platform::WindowHandle dialog) {
+    switch (which) {
+    case Window::DistViewer:
+        DistViewerWindow = dialog;
+        break;
+    case Window::TimeViewer:
+        TimeViewerWindow = dialog;
+        break;
+    case Window::EntropyInfo:
+        EntropyInfoWindow = dialog;
+        break;
+    case Window::PressureInfo:
+        PressureInfoWindow = dialog;
+        break;
+    case Window::Main:
+        return;
+    }
+    ProgramHost().SetWindow(which, dialog);
+}
+
+bool ReadLimitedInt(platform::WindowHandle dialog, int id, int maxChars, int& value) {
+    const std::string text = platform::GetDlgItemText(dialog, id, maxChars);
+    const char* start = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(start, &end, 10);
+    if (end == start || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+} // namespace velmox
