@@ -232,6 +232,11 @@ struct SimState {
     std::int16_t SampleCounter = 0; // ticks counted towards the next sample
     Flag TracesUnset = 1;           // the traces have never been initialised
     std::int16_t CurrentTrace = 0;  // the trace the functions-of-time viewer edits
+    // The Time of each sample, indexed as the points of the traces (199 the newest), and
+    // how many of the newest samples have a known time: a simulation file holds the
+    // points without their times.
+    std::int32_t TraceSampleTime[TraceLength] = {};
+    std::int16_t TraceSampleTimesKnown = 0;
 };
 
 struct MoleculeArrays {

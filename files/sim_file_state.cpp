@@ -334,7 +334,9 @@ void ApplySimulationFile(const SimFileImage& f, SimFileHost& host) {
     CopyArray(Sim.TraceQuantity, f.TraceQuantity);
     CopyArray(Sim.TraceSpecies, f.TraceSpecies);
 
-    // Trace samples, then the Functions of time viewer.
+    // Trace samples, then the Functions of time viewer. The file does not say when the
+    // samples were taken.
+    Sim.TraceSampleTimesKnown = 0;
     for (int t = 0; t < TraceCount; ++t)
         if (f.TraceQuantity[t] != 0)
             std::copy(f.TraceStore[t] + f.TraceStart[t], f.TraceStore[t] + TraceLength,

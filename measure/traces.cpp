@@ -109,6 +109,10 @@ bool QuantityUsesSampleBox(int code) {
     return (code >= 1 && code <= 3) || code == 8;
 }
 
+bool QuantityUsesSpecies(int code) {
+    return (code >= 1 && code <= 6) || code == 8 || code == 19 || code == 20;
+}
+
 std::optional<double> TraceValue(int t) {
     const int s = Sim.TraceSpecies[t];
     const Flag b = Sim.TraceSampleBox[t];
@@ -167,14 +171,34 @@ std::optional<double> TraceValue(int t) {
 }
 
 void SampleTraces() {
+    bool sampled = false;
     for (int t = 0; t < TraceCount; ++t) {
         if (Sim.TraceQuantity[t] == TraceNone) continue;
+        sampled = true;
         double* points = Mol.TraceStore[t];
         std::copy(points + 1, points + TraceLength, points);
         const int start = Start(t);
         Sim.TraceStart[t] = static_cast<std::int16_t>(start > 0 ? start - 1 : 0);
         if (const std::optional<double> v = TraceValue(t)) points[TraceLength - 1] = *v;
     }
+    // Every trace with a quantity moves in step, so one time per point serves them all.
+    if (!sampled) return;
+    std::copy(Sim.TraceSampleTime + 1, Sim.TraceSampleTime + TraceLength, Sim.TraceSampleTime);
+    Sim.TraceSampleTime[TraceLength - 1] = Sim.Time;
+    Sim.TraceSampleTimesKnown =
+        static_cast<std::int16_t>(std::clamp<int>(Sim.TraceSampleTimesKnown + 1, 1, TraceLength));
+}
+
+std::optional<std::int32_t> TraceSampleTime(int j) {
+    if (j < 0 || j >= TraceLength) return std::nullopt;
+    if (TraceLength - j > Sim.TraceSampleTimesKnown) return std::nullopt;
+    return Sim.TraceSampleTime[j];
+}
+
+std::string_view TraceColourName(int t) {
+    static constexpr std::string_view Names[TraceCount] = {"Black",  "Red",     "Green", "Blue",
+                                                           "Yellow", "Magenta", "Cyan",  "Grey"};
+    return t >= 0 && t < TraceCount ? Names[t] : std::string_view();
 }
 
 void ClearTrace(int t) {

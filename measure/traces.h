@@ -8,6 +8,7 @@
 
 #include "core/sim_state.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -23,6 +24,10 @@ std::string_view TraceQuantityName(int code);
 // Whether the sample box restricts the quantity (codes 1 to 3 and 8).
 bool QuantityUsesSampleBox(int code);
 
+// Whether the species selection picks the molecules the quantity measures (codes 1 to 6,
+// 8, 19 and 20).
+bool QuantityUsesSpecies(int code);
+
 // The present value of trace t's quantity with its species selection and sample-box
 // flag, or nothing where the quantity gives no value: the running means (11, 12) before
 // the ring has gathered two ticks, and the tagged molecule's quantities (13 to 18) when
@@ -30,8 +35,17 @@ bool QuantityUsesSampleBox(int code);
 std::optional<double> TraceValue(int t);
 
 // Takes one sample of every trace that has a quantity, traces 0 to 7 in order. A value
-// that cannot be had repeats the newest point.
+// that cannot be had repeats the newest point. When any trace was sampled, the present
+// Time is kept as the time of the newest point.
 void SampleTraces();
+
+// The Time at which point j of the traces was sampled, or nothing when it is not known
+// (samples taken before a simulation file was read, or never taken).
+std::optional<std::int32_t> TraceSampleTime(int j);
+
+// The program's name of trace t's colour: "Black", "Red", "Green", "Blue", "Yellow",
+// "Magenta", "Cyan", "Grey".
+std::string_view TraceColourName(int t);
 
 // Empties trace t (TraceStart = 200); its points and settings stay.
 void ClearTrace(int t);

@@ -5,6 +5,8 @@
 #include "measure/viewers/viewers.h"
 
 #include "core/sim_state.h"
+#include "files/viewer_exports.h"
+#include "shell/clipboard_export.h"
 #include "shell/platform/controls.h"
 #include "shell/platform/dialog.h"
 #include "shell/platform/gdi.h"
@@ -199,7 +201,12 @@ bool Command(WindowHandle dialog, int id) {
         PostMessage(dialog, WM_PAINT, 0, 0);
         return true;
     }
-    if (id == ExportButton) return true; // the export comes with the clipboard exports
+    if (id == ExportButton) {
+        // The picture is brought up to date first, so that it shows what is exported.
+        Redraw(dialog);
+        CopyExportToClipboard(DistributionExport(ShownDistribution()));
+        return true;
+    }
     if (id == CommandTheoryCurve) {
         Sim.DistTheoryCurve = Sim.DistTheoryCurve != 0 ? 0 : 1;
         RequestRedraw(dialog);

@@ -6,8 +6,10 @@
 #include "measure/viewers/viewers.h"
 
 #include "core/sim_state.h"
+#include "files/viewer_exports.h"
 #include "measure/trace_range.h"
 #include "measure/traces.h"
+#include "shell/clipboard_export.h"
 #include "shell/platform/controls.h"
 #include "shell/platform/dialog.h"
 #include "shell/platform/gdi.h"
@@ -258,7 +260,8 @@ bool Command(WindowHandle dialog, int id, int code) {
         Repaint(dialog);
         return true;
     case ExportButton:
-        return true; // the export comes with the clipboard exports
+        CopyExportToClipboard(TracesExport());
+        return true;
     case CloseButton:
         DestroyWindow(dialog);
         return true;

@@ -2,6 +2,8 @@
 // converts each to CSV, and the cells must be the ones the export lays out.
 #include "files/export_forms.h"
 #include "files/exports.h"
+#include "files/viewer_exports.h"
+#include "measure/traces.h"
 
 #include "support/core_fixture.h"
 #include "support/spreadsheet.h"
@@ -116,6 +118,77 @@ TEST_F(ExportsInASpreadsheet, EverySylkExportReadsAsTheCellsItLaysOut) {
         {"exits",
          SylkText(ExitTimesExport().table),
          {{"Times (ticks) at which molecules lost from tube"}, {"100"}, {"250"}, {"900"}}});
+
+    // The viewers' exports. Molecules 3 to 5 left, one species: x of 10, 200 and 50.5 in
+    // four columns.
+    Sim.GridX = 4;
+    sheets.push_back(
+        {"histogram-x",
+         SylkText(DistributionExport({DistributionKind::PositionX, SpeciesCodeBoth}).table),
+         {{"Distribution:", "X position"},
+          {"Species:", "All"},
+          {"Sample box:", "No"},
+          {"Time:", "40000", "ticks"},
+          {"Mean K-Energy:", "5"},
+          {"Column", "Count"},
+          {"0", "2"},
+          {"1", "0"},
+          {"2", "1"},
+          {"3", "0"}}});
+    Sim.GridX = 2;
+    Sim.GridY = 2;
+    sheets.push_back({"histogram-grid",
+                      SylkText(DistributionExport({DistributionKind::Grid, SpeciesCodeOne}).table),
+                      {{"Distribution:", "Position grid"},
+                       {"Species:", "One"},
+                       {"Sample box:", "No"},
+                       {"Time:", "40000", "ticks"},
+                       {"Mean K-Energy:", "5"},
+                       {"Column", "Row from the top", "Count"},
+                       {"0", "0", "1"},
+                       {"1", "0", "1"},
+                       {"0", "1", "1"},
+                       {"1", "1", "0"}}});
+    // A top speed of 49.99 puts the lower edges of the speed bins on whole numbers.
+    Sim.TwoSpecies = 1;
+    Place(0, 10, 20, 49.99, 0);
+    Place(1, 200, 100);
+    Place(2, 50.5, 220, 10.5, 0);
+    Cells speeds = {{"Distribution:", "Speed"}, {"Species:", "One"},
+                    {"Sample box:", "Yes"},     {"Time:", "40000", "ticks"},
+                    {"Bin width:", "1"},        {"Mean K-Energy:", "434.875"},
+                    {"RMS speed:", "29.4915"},  {"Speed lower edge", "Count"}};
+    for (int i = 0; i < 50; ++i)
+        speeds.push_back({std::to_string(i), i == 0 || i == 10 || i == 49 ? "1" : "0"});
+    Sim.SampleBox = {0, 0, 400, 300};
+    sheets.push_back(
+        {"histogram-speed",
+         SylkText(DistributionExport({DistributionKind::Speed, SpeciesCodeOne, 0, 1}).table),
+         speeds});
+
+    Sim.Time = 5;
+    InitTraces();
+    sheets.push_back({"traces-none",
+                      SylkText(TracesExport().table),
+                      {{"Functions of time"}, {"Time:", "5", "ticks"}, {"No traces recorded"}}});
+    Sim.TaggedMolecule = 1;
+    Sim.TraceQuantity[0] = 7;  // Wall position
+    Sim.TraceQuantity[3] = 14; // Tagged Y Pos: 300 - 100
+    Sim.WallX = 200;
+    Sim.Time = 10;
+    SampleTraces();
+    Sim.TraceQuantity[2] = 23; // Recirculation count, from the second sample on
+    Sim.RecirculatedCount = 4;
+    Sim.Time = 20;
+    SampleTraces();
+    sheets.push_back(
+        {"traces",
+         SylkText(TracesExport().table),
+         {{"Functions of time"},
+          {"Time:", "20", "ticks"},
+          {"Tick", "Black: Wall position", "Green: Recirculation count", "Blue: Tagged Y Pos"},
+          {"10", "200", "", "200"},
+          {"20", "200", "4", "200"}}});
 
     const fs::path work = fs::absolute("exports_spreadsheet_check");
     fs::remove_all(work);

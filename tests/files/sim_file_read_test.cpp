@@ -6,6 +6,8 @@
 
 #include "core/commands/command_ids.h"
 #include "core/regions.h"
+#include "files/viewer_exports.h"
+#include "measure/traces.h"
 
 #include <algorithm>
 
@@ -187,6 +189,23 @@ TEST_F(ReadFile, OnlyTracesWithAQuantityHoldSamplesFromTheirOldestPointOn) {
     EXPECT_EQ(Sim.TraceStart[0], 50);
     EXPECT_EQ(Sim.TraceQuantity[2], 7);
     EXPECT_EQ(Sim.FlowLeftToRight, 4.0);
+}
+
+TEST_F(ReadFile, TheTicksOfEarlierSamplesAreForgottenWithTheirPoints) {
+    InitTraces();
+    Sim.TraceQuantity[0] = 7;
+    Sim.Time = 40;
+    SampleTraces();
+    ASSERT_EQ(TraceSampleTime(TraceLength - 1), 40);
+    HandFile f;
+    f.timeFlag = 1;
+    f.traceQuantity[2] = 7, f.traceStart[2] = 190;
+    ASSERT_TRUE(ReadSimulationFile(Write("times.sim", f.Build()), host));
+    EXPECT_FALSE(TraceSampleTime(TraceLength - 1)) << "the file does not say when they were taken";
+    const ExportTable table = TracesExport().table;
+    ASSERT_EQ(table.rows.size(), 10u);
+    EXPECT_EQ(table.rows[9][0].kind, ExportCell::Kind::Empty);
+    EXPECT_EQ(table.rows[9][1].kind, ExportCell::Kind::Number);
 }
 
 TEST_F(ReadFile, ViewersAreOpenedReinitialisedOrClosedAndMovedAsTheFileSays) {

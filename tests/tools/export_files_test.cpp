@@ -3,6 +3,8 @@
 #include "cli_fixture.h"
 
 #include "core/species.h"
+#include "files/export_forms.h"
+#include "files/viewer_exports.h"
 
 #include <cmath>
 #include <cstdio>
@@ -176,6 +178,34 @@ TEST_F(ExportFiles, TheFormIsChosenForEveryFile) {
         EXPECT_EQ(FileText(Path("exit-times")), exits) << "written when every molecule has left";
         EXPECT_EQ(FileText(Path("samplebox")), count);
     }
+}
+
+TEST_F(ExportFiles, TheViewersExportsAreOfTheFirstHistogramAndTheTraces) {
+    std::vector<std::string> args = {
+        "--ticks", "9", "--seed",  "5",      "--histogram",    "x:two", "--histogram",     "speed",
+        "--trace", "8", "--trace", "2:both", "--sample-every", "2",     "--export-format", "csv"};
+    for (const char* kind : {"histogram", "traces"}) {
+        const std::vector<std::string> more = Export(kind);
+        args.insert(args.end(), more.begin(), more.end());
+    }
+    const CliResult result = Run(args);
+    ASSERT_EQ(result.status, 0) << result.err;
+
+    // The state the run left is the one exported.
+    const std::string histogram = FileText(Path("histogram"));
+    EXPECT_EQ(histogram,
+              CsvText(DistributionExport({DistributionKind::PositionX, SpeciesCodeTwo}).table));
+    EXPECT_EQ(histogram.rfind("Time (ticks),Species,Sample box,Mean K-Energy,Column,Count\r\n"
+                              "9,Two,No,",
+                              0),
+              0u)
+        << histogram;
+    const std::vector<std::string> rows = Lines(FileText(Path("traces")), "\r\n");
+    ASSERT_EQ(rows.size(), 5u); // the heading and the samples after ticks 2, 4, 6 and 8
+    EXPECT_EQ(rows[0], "Tick,Black: Molecule count (One),Red: Mean Speed (Both)");
+    EXPECT_EQ(rows[1].rfind("2,25,", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[4].rfind("8,25,", 0), 0u) << rows[4];
+    EXPECT_EQ(FileText(Path("traces")), CsvText(TracesExport().table));
 }
 
 } // namespace

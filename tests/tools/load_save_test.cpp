@@ -105,6 +105,16 @@ TEST_F(LoadSave, OptionsGivenWithAFileActOnItsStateAsTheCommandsWould) {
     }
 }
 
+TEST_F(LoadSave, TracesCarriedByAFileAreExportedWithoutTicksForTheirEarlierSamples) {
+    const std::string file = Saved("traces.sim", {"--ticks", "4", "--trace", "7"});
+    const std::string out = File("traces.txt");
+    const CliResult result = Run({"--load", file, "--ticks", "2", "--export", "traces=" + out});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Contents(out), "Functions of time\r\nTime:\t6\tticks\r\n"
+                             "Tick\tBlack: Wall position\r\n"
+                             "\t250\r\n\t250\r\n\t250\r\n\t250\r\n5\t250\r\n6\t250\r\n");
+}
+
 TEST_F(LoadSave, TheRangesOfTheOptionsAreThoseOfTheFilesGas) {
     const std::string file =
         Saved("small.sim", {"--ticks", "0", "--molecules", "10", "--box", "200x100"});

@@ -11,14 +11,17 @@
 #include "core/host.h"
 #include "files/headless_file_host.h"
 #include "files/sim_file_io.h"
+#include "measure/traces.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -78,6 +81,10 @@ SetupDefaults DefaultsOf(const SimFileImage& file) {
     gas.mfpCalcs = file.MfpCalcs != 0;
     gas.tagOne = file.TagOne != 0;
     gas.sampleBoxDefined = file.SampleBoxDefined != 0;
+    gas.traces =
+        file.TimeViewerFlag != 0 &&
+        std::any_of(std::begin(file.TraceQuantity), std::end(file.TraceQuantity),
+                    [](std::int16_t code) { return code > 0 && code < TraceQuantityCount; });
     return gas;
 }
 
@@ -207,7 +214,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     }
     for (std::size_t k = 0; k < options.exports.size(); ++k) {
         const ExportRequest& request = options.exports[k];
-        const std::string bytes = ExportFileBytes(request.kind, options.exportFormat);
+        const std::string bytes = ExportFileBytes(request.kind, options);
         exportFiles[k].write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         exportFiles[k].close();
         if (!exportFiles[k]) {

@@ -54,8 +54,10 @@ If every molecule leaves through the tube the run stops there ("status":
 "no_molecules_left").
 
 Exports: after the run, each --export KIND=FILE writes what the Data menu's command
-copies to the clipboard: mfp (MFP Data), history (Tagged History), samplebox (Sample
-box / Count Molecules), full-dump (Sample box / Full Dump), exit-times (Exit times).
+or a viewer's Export button copies to the clipboard: mfp (MFP Data), history (Tagged
+History), samplebox (Sample box / Count Molecules), full-dump (Sample box / Full
+Dump), exit-times (Exit times), histogram (the Distribution Viewer showing the first
+--histogram) and traces (the Functions of time viewer holding the --trace's).
 With --export-format text or sylk a file holds the very bytes the window program puts
 on the clipboard for the same set-up and seed (plain text with CR LF line ends, the
 exit times with CR alone); csv gives a header row and one line per record.
@@ -107,7 +109,8 @@ constexpr const char* TraceExpectation =
     "Q[:SPECIES[:box]] with Q a quantity code from 1 to 23 and SPECIES one, two or both";
 
 constexpr const char* ExportExpectation =
-    "KIND=FILE with KIND one of mfp, history, samplebox, exit-times, full-dump";
+    "KIND=FILE with KIND one of mfp, history, samplebox, exit-times, full-dump, histogram, "
+    "traces";
 
 constexpr OptionText Options[] = {
     {RunGroup, "--ticks", "N", "ticks to run, 0 to 2147483647 (required)",
@@ -130,9 +133,11 @@ constexpr OptionText Options[] = {
      "existing FILE as it was)",
      "a file name"},
     {RunGroup, "--export", "KIND=FILE",
-     "after the run, write an export of the Data menu to FILE; KIND is mfp (needs --mfp), "
-     "history (needs --tag), samplebox or full-dump (need --sample-box) or exit-times; may "
-     "be given more than once",
+     "after the run, write an export of the Data menu or a viewer to FILE; KIND is mfp "
+     "(needs --mfp), history (needs --tag), samplebox or full-dump (need --sample-box), "
+     "exit-times, histogram (the first --histogram, as the Distribution Viewer's Export) or "
+     "traces (the --trace's, as the Functions of time viewer's Export); may be given more "
+     "than once",
      ExportExpectation, true},
     {RunGroup, "--export-format", "FORM",
      "the form of every --export file: text (the default) or sylk, the bytes the window "
@@ -406,6 +411,8 @@ constexpr ExportKindName ExportKinds[] = {
     {"samplebox", ExportKind::SampleBox},
     {"exit-times", ExportKind::ExitTimes},
     {"full-dump", ExportKind::FullDump},
+    {"histogram", ExportKind::Histogram},
+    {"traces", ExportKind::Traces},
 };
 
 // The exports asked for, each of a kind the set-up can give, each to a file of its own.
@@ -438,6 +445,12 @@ std::vector<ExportRequest> ToExports(const std::vector<std::string>& texts, cons
                  "there is no sample box without it");
             break;
         case ExportKind::ExitTimes:
+            break;
+        case ExportKind::Histogram:
+            need(!o.histograms.empty(), "--histogram", "it exports the first histogram asked for");
+            break;
+        case ExportKind::Traces:
+            need(!o.traces.empty() || gas.traces, "--trace", "the traces are sampled only with it");
             break;
         }
         ExportRequest request{known->kind, text.substr(equals + 1)};

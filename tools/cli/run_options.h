@@ -41,7 +41,8 @@ struct TraceRequest {
 };
 
 // What --export writes: the Data menu's exports, each to a file of its own.
-enum class ExportKind { Mfp, History, SampleBox, ExitTimes, FullDump };
+// Histogram writes the first --histogram, Traces the traces sampled.
+enum class ExportKind { Mfp, History, SampleBox, ExitTimes, FullDump, Histogram, Traces };
 // The form of every export file: the plain text or the SYLK that the window program puts
 // on the clipboard, or CSV with a header row.
 enum class ExportFileFormat { Text, Sylk, Csv };
@@ -124,6 +125,7 @@ struct SetupDefaults {
     bool mfpCalcs = false;         // mean-free-path data are gathered
     bool tagOne = false;           // a molecule is tagged
     bool sampleBoxDefined = false; // a sample box exists
+    bool traces = false;           // traces are sampled (the viewer was open with a quantity)
 };
 
 // Reads the file given with --load and returns its gas's values for the ranges; it

@@ -5,6 +5,7 @@
 
 #include "shell/command_ids.h"
 #include "shell/platform/clipboard.h"
+#include "shell/platform/controls.h"
 #include "shell/platform/dialog_testing.h"
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace velmox::test {
 namespace {
@@ -98,6 +100,78 @@ TEST_F(RunnerExports, TheRunnersFilesEqualTheWindowProgramsClipboard) {
             const std::string clipboard = testing::ClipboardBlockText(clipboardFormat);
             EXPECT_FALSE(clipboard.empty()) << kind << " " << form;
             EXPECT_EQ(FileText(folder / (kind + "." + form)), clipboard) << kind << " " << form;
+        }
+    }
+}
+
+TEST_F(RunnerExports, TheViewersExportsEqualTheRunnersHistogramAndTraces) {
+    platform::SendMessage(MainWindow, platform::WM_SIZE, platform::SIZE_RESTORED,
+                          platform::MakeLParam(500, 300));
+    Settle();
+    Command(command::Distributions);
+    const platform::WindowHandle dist = DistViewerWindow;
+    ASSERT_TRUE(dist);
+    Command(command::FunctionsOfTime);
+    const platform::WindowHandle time = TimeViewerWindow;
+    ASSERT_TRUE(time);
+    const auto press = [](platform::WindowHandle viewer, int id) {
+        ASSERT_TRUE(testing::Click(viewer, id)) << id;
+        DrainThroughLoop();
+    };
+    // Traces: Mean K-Energy of species one, Entropy of both (red), Molecule count of both
+    // (green), RMn P right wall (blue), sampled every 3 ticks.
+    const auto choose = [&](int button, int quantity) {
+        press(time, button);
+        ASSERT_TRUE(testing::ChooseDropDownItem(time, 25, quantity));
+        DrainThroughLoop();
+    };
+    choose(34, 1);
+    choose(35, 4);
+    press(time, 11);
+    choose(36, 8);
+    press(time, 11);
+    choose(37, 12);
+    press(time, 28);
+    platform::SetDlgItemText(time, 28, "");
+    ASSERT_TRUE(testing::TypeText(time, 28, "3"));
+    DrainThroughLoop();
+    ASSERT_EQ(Sim.SampleEvery, 3);
+    Command(command::Reset); // the gas the runner starts from
+    Sim.StepsLeft = 700;
+    ASSERT_EQ(RunPasses(100000), 700);
+
+    // The speed histogram of both species, then the grid map of species one.
+    const struct {
+        const char* histogram;
+        std::vector<int> buttons;
+    } shown[] = {{"speed:both", {5, 11}}, {"grid:one", {8, 4, 9}}};
+    for (const auto& h : shown) {
+        for (const int id : h.buttons)
+            press(dist, id);
+        for (const auto& [form, formatCommand, clipboardFormat] :
+             {std::tuple{"text", command::PlainTextExport, platform::CF_TEXT},
+              std::tuple{"sylk", command::SylkExport, platform::CF_SYLK}}) {
+            SCOPED_TRACE(std::string(h.histogram) + " " + form);
+            Command(formatCommand);
+            press(dist, 18);
+            const std::string histogram = testing::ClipboardBlockText(clipboardFormat);
+            press(time, 18);
+            const std::string traces = testing::ClipboardBlockText(clipboardFormat);
+            ASSERT_NE(histogram.find("Count"), std::string::npos) << histogram;
+            ASSERT_NE(traces.find("Black: Mean K-Energy (One)"), std::string::npos) << traces;
+
+            const std::filesystem::path histogramFile = folder / "histogram.out";
+            const std::filesystem::path tracesFile = folder / "traces.out";
+            const std::string line =
+                "\"" VELMOX_CLI "\" run --ticks 700 --seed 1000000000 --histogram " +
+                std::string(h.histogram) +
+                " --trace 1 --trace 4:both --trace 8:both --trace 12 --sample-every 3 --quiet"
+                " --export-format " +
+                form + " --export histogram=\"" + histogramFile.string() + "\" --export traces=\"" +
+                tracesFile.string() + "\" > \"" + (folder / "report.json").string() + "\"";
+            ASSERT_EQ(std::system(line.c_str()), 0) << line;
+            EXPECT_EQ(FileText(histogramFile), histogram);
+            EXPECT_EQ(FileText(tracesFile), traces);
         }
     }
 }
