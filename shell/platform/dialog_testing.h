@@ -39,6 +39,7 @@ struct ControlView {
     std::vector<std::string> items;             // drop-down list
     int selected = -1;
     int textLimit = 0; // edit fields: most characters typed
+    int textWidth = 0; // pixels the text takes on one line in the control's font
 };
 ControlView ReadControl(WindowHandle dialog, int id);
 // The same for the control at a position of the template (labels have no id), and the

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -161,6 +162,7 @@ ControlView View(const qt::Control* control) {
         view.selected = combo->currentIndex();
     }
     view.textLimit = control->TextLimit();
+    view.textWidth = widget->fontMetrics().horizontalAdvance(QString::fromStdString(view.text));
     return view;
 }
 

@@ -109,6 +109,32 @@ TEST_F(DistViewer, SpeedBarsTheRmsLineAndTheMeanEnergy) {
     Picture(viewer, "dist-four-molecules");
 }
 
+TEST_F(DistViewer, TheMeanEnergyLineFitsItsControlOnOneLine) {
+    // The line wraps at its blanks where it does not fit, and its one-line control then
+    // shows only the words before the number. Energies from a gas at rest to one
+    // molecule at the top initial speed, 1000 pixels per tick.
+    const struct {
+        double vx;
+        const char* text;
+    } cases[] = {
+        {0.0, "Mean K-Energy:     0.0Pe"},
+        {std::sqrt(5.4), "Mean K-Energy:     2.7Pe"},
+        {std::sqrt(199999.8), "Mean K-Energy: 99999.9Pe"},
+        {1000.0, "Mean K-Energy: 500000.0Pe"},
+    };
+    viewer = Open();
+    for (const auto& c : cases) {
+        Gas(1);
+        Sim.SpeciesOneCount = 1;
+        Place(0, 100, 100, c.vx, 0);
+        BuildRegions();
+        Press(17); // Update
+        const testing::ControlView line = testing::ReadControl(viewer, 20);
+        EXPECT_EQ(line.text, c.text);
+        EXPECT_LE(line.textWidth, line.rect.Width()) << c.text;
+    }
+}
+
 TEST_F(DistViewer, BothSpeciesShowsALineForEachSpecies) {
     Gas(4);
     Sim.SpeciesOneCount = 2;
