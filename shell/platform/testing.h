@@ -101,5 +101,14 @@ bool Flashing(WindowHandle window);
 // window), and how often its source has been read.
 std::string ShownStatusText(WindowHandle window);
 int StatusLineReads(WindowHandle window);
+// What the toolkit shows inside a window's frame, each visible widget with its place in
+// the frame (the frame's top left is 0, 0): "menu bar", "client", "status line" and the
+// line's "status text"; anything else by its class name. The frame's own size last, as
+// "frame".
+struct FramePart {
+    std::string kind;
+    Rect rect;
+};
+std::vector<FramePart> FrameParts(WindowHandle window);
 
 } // namespace velmox::platform::testing

@@ -289,6 +289,28 @@ int StatusLineReads(WindowHandle window) {
     return frame != nullptr && frame->StatusLine() != nullptr ? frame->StatusLine()->Reads() : 0;
 }
 
+std::vector<FramePart> FrameParts(WindowHandle window) {
+    const qt::FrameWidget* frame = qt::FrameOf(window);
+    if (frame == nullptr) return {};
+    std::vector<FramePart> parts;
+    for (const QWidget* widget : frame->findChildren<QWidget*>()) {
+        if (widget->isWindow() || !widget->isVisibleTo(frame)) continue;
+        std::string kind = widget->metaObject()->className();
+        if (widget == frame->MenuBar())
+            kind = "menu bar";
+        else if (widget == frame->Client())
+            kind = "client";
+        else if (widget == frame->StatusLine())
+            kind = "status line";
+        else if (widget->parentWidget() == frame->StatusLine() && kind == "QLabel")
+            kind = "status text";
+        const QRect r(widget->mapTo(frame, QPoint(0, 0)), widget->size());
+        parts.push_back({kind, {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}});
+    }
+    parts.push_back({"frame", {0, 0, frame->width(), frame->height()}});
+    return parts;
+}
+
 } // namespace testing
 
 } // namespace velmox::platform

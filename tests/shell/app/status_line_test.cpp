@@ -6,6 +6,9 @@
 #include "shell/status_line.h"
 
 #include <chrono>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace velmox::test {
 namespace {
@@ -92,6 +95,52 @@ TEST_F(StatusLine, ItLiesOutsideTheBoxWhichKeepsItsSizeWhenItIsHidden) {
             EXPECT_EQ(now.Height(), outer.Height());
         else
             EXPECT_LT(now.Height(), outer.Height());
+    }
+}
+
+// The menu bar, the box and the status line fill the window from top to bottom; nothing
+// (a size grip, a second bar) is drawn below the line or beside it.
+TEST_F(StatusLine, TheWindowHoldsTheMenuBarTheBoxAndTheLineAndNothingElse) {
+    for (const bool shown : {true, false}) {
+        if (!shown) {
+            Command(command::StatusLine);
+            testing::ProcessToolkitEvents(50);
+            Settle();
+        }
+        std::map<std::string, platform::Rect> parts;
+        for (const testing::FramePart& part : testing::FrameParts(MainWindow))
+            EXPECT_TRUE(parts.emplace(part.kind, part.rect).second)
+                << part.kind << " shown twice (status line " << shown << ")";
+        std::vector<std::string> kinds;
+        for (const auto& [kind, rect] : parts)
+            kinds.push_back(kind);
+        const std::vector<std::string> expected =
+            shown ? std::vector<std::string>{"client", "frame", "menu bar", "status line",
+                                             "status text"}
+                  : std::vector<std::string>{"client", "frame", "menu bar"};
+        ASSERT_EQ(kinds, expected) << "status line " << shown;
+        const platform::Rect frame = parts["frame"];
+        const platform::Rect bar = parts["menu bar"];
+        const platform::Rect client = parts["client"];
+        EXPECT_EQ(bar.top, 0);
+        EXPECT_EQ(client.top, bar.bottom);
+        for (const auto& [kind, rect] : parts)
+            if (kind != "status text") {
+                EXPECT_EQ(rect.left, 0) << kind;
+                EXPECT_EQ(rect.right, frame.right) << kind;
+            }
+        if (!shown) {
+            EXPECT_EQ(client.bottom, frame.bottom) << "the box reaches the window's bottom";
+            continue;
+        }
+        const platform::Rect line = parts["status line"];
+        const platform::Rect text = parts["status text"];
+        EXPECT_EQ(line.top, client.bottom);
+        EXPECT_EQ(line.bottom, frame.bottom) << "the line is the window's bottom edge";
+        EXPECT_GE(text.top, line.top);
+        EXPECT_LE(text.bottom, line.bottom);
+        EXPECT_GE(text.left, line.left);
+        EXPECT_LE(text.right, line.right);
     }
 }
 
