@@ -93,6 +93,11 @@ MenuBarItem ReadMenuBarItem(WindowHandle window, unsigned command);
 std::vector<std::string> MenuBarTitles(WindowHandle window);
 // The title the desktop shows for the window.
 std::string ShownTitle(WindowHandle window);
+// The icon the desktop shows in the window's title bar, 16 by 16 pixels row by row
+// (0xAARRGGBB), or nothing when the window gives the desktop none.
+std::vector<Colour> ShownIcon(WindowHandle window);
+// The same for the help window.
+std::vector<Colour> ShownHelpIcon();
 // Whether the window is the desktop's active window.
 bool IsActiveWindow(WindowHandle window);
 // Whether the window shows the flash of the visual bell now.

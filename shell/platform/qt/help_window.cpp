@@ -2,6 +2,7 @@
 
 #include "shell/platform/detail/toolkit.h"
 #include "shell/platform/help.h"
+#include "shell/platform/qt/frame_widget.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -88,10 +89,13 @@ QString HelpPagesUrl() {
 } // namespace qt
 
 bool ShowHelpPage(WindowHandle owner, std::string_view page) {
-    (void)owner;
     const QString name = QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size()));
     qt::HelpWindow& window = qt::EnsureHelpWindow();
     if (!QFile::exists(QStringLiteral(":/help/") + name.section(u'#', 0, 0))) return false;
+    // The window stands on its own on the desktop, so it shows the icon of the program's
+    // window that asks for it rather than the desktop's blank one.
+    if (const qt::FrameWidget* frame = qt::FrameOf(owner))
+        window.setWindowIcon(frame->windowIcon());
     window.ShowPage(name);
     return true;
 }

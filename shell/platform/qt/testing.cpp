@@ -7,12 +7,14 @@
 #include "shell/platform/detail/window_record.h"
 #include "shell/platform/messages.h"
 #include "shell/platform/qt/frame_widget.h"
+#include "shell/platform/qt/help_window.h"
 #include "shell/platform/qt/status_line_widget.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -32,6 +34,16 @@ int Beeps = 0;
 Colour ReadSurface(const detail::Surface* s, int x, int y) {
     if (s == nullptr || x < 0 || y < 0 || x >= s->width || y >= s->height) return 0xFFFFFFFF;
     return detail::ColourOf(s->Row(y)[x]);
+}
+
+std::vector<Colour> IconPixels(const QIcon& icon) {
+    std::vector<Colour> out;
+    if (icon.isNull()) return out;
+    const QImage image = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            out.push_back(image.pixel(x, y));
+    return out;
 }
 
 std::vector<Colour> ReadAll(const detail::Surface* s) {
@@ -266,6 +278,16 @@ std::vector<std::string> MenuBarTitles(WindowHandle window) {
 std::string ShownTitle(WindowHandle window) {
     qt::FrameWidget* frame = qt::FrameOf(window);
     return frame != nullptr ? frame->windowTitle().toStdString() : std::string();
+}
+
+std::vector<Colour> ShownIcon(WindowHandle window) {
+    const qt::FrameWidget* frame = qt::FrameOf(window);
+    return frame != nullptr ? IconPixels(frame->windowIcon()) : std::vector<Colour>();
+}
+
+std::vector<Colour> ShownHelpIcon() {
+    const qt::HelpWindow* help = qt::OpenHelpWindow();
+    return help != nullptr ? IconPixels(help->windowIcon()) : std::vector<Colour>();
 }
 
 bool IsActiveWindow(WindowHandle window) {

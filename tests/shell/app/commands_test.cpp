@@ -3,7 +3,10 @@
 #include "app_fixture.h"
 
 #include "shell/command_ids.h"
+#include "shell/main_window.h"
 #include "shell/menu_commands.h"
+#include "shell/platform/dialog_testing.h"
+#include "shell/platform/help.h"
 #include "shell/platform/message_box.h"
 
 #include <functional>
@@ -272,6 +275,21 @@ TEST_F(Commands, InformationBoxesShowTheirTextsFilledIn) {
         EXPECT_EQ(box.owner, MainWindow) << c.name;
         EXPECT_EQ(box.flags, platform::MB_OK) << c.name;
     }
+}
+
+// The help window is a window of its own on the desktop: it shows the program's icon,
+// not the desktop's blank one, however it is opened.
+TEST_F(Commands, TheHelpWindowShowsTheProgramsIcon) {
+    const std::vector<platform::Colour> icon = boxes::ShownIcon(MainWindow);
+    ASSERT_FALSE(icon.empty()) << "the main window has the program's icon";
+    for (const int command : {command::HelpContents, command::UsingHelp}) {
+        platform::WinHelp(MainWindow, HelpFileName, platform::HELP_QUIT, 0);
+        platform::SendMessage(MainWindow, platform::WM_COMMAND,
+                              static_cast<platform::WParam>(command), 0);
+        ASSERT_TRUE(platform::testing::ReadHelpWindow().open) << command;
+        EXPECT_EQ(boxes::ShownHelpIcon(), icon) << command;
+    }
+    platform::WinHelp(MainWindow, HelpFileName, platform::HELP_QUIT, 0);
 }
 
 TEST_F(Commands, NumbersWithoutMeaningGoToTheDefaultHandling) {
