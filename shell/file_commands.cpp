@@ -1,5 +1,6 @@
 // File / Save and File / Retrieve: the file dialogs and the simulation file.
 #include "shell/file_commands.h"
+#include "files/data_folder.h"
 #include "files/settings_files.h"
 #include "files/sim_file_io.h"
 #include "shell/command_ids.h"
@@ -19,8 +20,8 @@ namespace {
 
 constexpr char FilterText[] = "Velmox Files (*.SIM)|*.sim|All Files (*.*)|*.*|";
 
-// Both dialogs: the filter, and the work directory (one trailing separator removed)
-// or else the current directory as the folder shown first.
+// Both dialogs: the filter, the work directory (one trailing separator removed) or else
+// the current directory as the folder shown first, and the examples folder as a place.
 OpenFileName SimFileDialog() {
     OpenFileName dialog;
     dialog.owner = MainWindow;
@@ -36,6 +37,9 @@ OpenFileName SimFileDialog() {
         folder = std::filesystem::current_path(error).string();
     }
     dialog.initialDirectory = folder;
+    // The examples that come with the program, one click away from wherever it starts.
+    if (const std::filesystem::path& data = DataFolder(); !data.empty())
+        dialog.places.push_back((data / ExamplesFolderName).string());
     return dialog;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmox::platform {
 
@@ -29,6 +30,9 @@ struct OpenFileName {
     std::string initialDirectory;
     std::string title;            // the toolkit's own title when empty
     std::string defaultExtension; // added to a name typed without one when saving
+    // Folders offered beside the list, after the desktop's own places (missing ones are
+    // left out).
+    std::vector<std::string> places;
     std::uint32_t flags = 0;
     // On return: the chosen file's full path and its name without the directory. The
     // program's fixed buffer sizes do not apply: paths of any length are given whole.

@@ -92,12 +92,16 @@ class FileDialogSession {
     virtual bool Saving() const = 0;
     virtual std::string Title() const = 0;
     virtual std::string Directory() const = 0;
+    // The folders offered beside the list, in order.
+    virtual std::vector<std::string> Places() const = 0;
     // The filters as shown, and the one selected (from 0).
     virtual std::vector<std::string> Filters() const = 0;
     virtual int SelectedFilter() const = 0;
     virtual void SelectFilter(int index) = 0;
     // The names of the files listed (directories left out), sorted.
     virtual std::vector<std::string> ListedFiles() = 0;
+    // The headings of the columns of the detailed list that cut a listed text short.
+    virtual std::vector<std::string> CutColumns() = 0;
     // Types the name into the name box and accepts, as the user does. A name the dialog
     // refuses (a missing file where one must exist) leaves it open.
     virtual void Choose(std::string_view name) = 0;

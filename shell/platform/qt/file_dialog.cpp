@@ -5,15 +5,24 @@
 #include "shell/platform/qt/dialog_scripts.h"
 #include "shell/platform/qt/frame_widget.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPointer>
+#include <QScreen>
 #include <QSet>
+#include <QSplitter>
+#include <QStyle>
+#include <QTreeView>
+#include <QUrl>
 
 #include <algorithm>
 #include <memory>
@@ -21,6 +30,10 @@
 namespace velmox::platform {
 
 namespace {
+
+constexpr int RoomyWidth = 820;
+constexpr int RoomyHeight = 480;
+constexpr int RoomyPlacesWidth = 150;
 
 // The toolkit's filter strings for the program's pairs of description and patterns. A
 // description that lists its patterns already ("Velmox Files (*.SIM)" for "*.sim",
@@ -51,6 +64,11 @@ QStringList ToolkitFilters(const std::string& filter) {
     return filters;
 }
 
+// How wide a column of a list needs to be for its texts, which the list keeps to itself.
+struct ColumnWidths : QTreeView {
+    using QTreeView::sizeHintForColumn;
+};
+
 // A file dialog while it is open, as tests see and work it.
 class FileSession : public testing::FileDialogSession {
   public:
@@ -69,6 +87,12 @@ class FileSession : public testing::FileDialogSession {
     std::string Title() const override { return dialog_->windowTitle().toStdString(); }
     std::string Directory() const override {
         return dialog_->directory().absolutePath().toStdString();
+    }
+    std::vector<std::string> Places() const override {
+        std::vector<std::string> out;
+        for (const QUrl& place : dialog_->sidebarUrls())
+            out.push_back(place.toLocalFile().toStdString());
+        return out;
     }
     std::vector<std::string> Filters() const override {
         std::vector<std::string> out;
@@ -97,6 +121,19 @@ class FileSession : public testing::FileDialogSession {
         }
         std::sort(names.begin(), names.end());
         return names;
+    }
+    std::vector<std::string> CutColumns() override {
+        WaitForListing();
+        std::vector<std::string> cut;
+        auto* view = dialog_->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (view == nullptr || view->model() == nullptr) return cut;
+        const QHeaderView* header = view->header();
+        for (int column = 0; column < header->count(); ++column)
+            if (!header->isSectionHidden(column) &&
+                header->sectionSize(column) < (view->*&ColumnWidths::sizeHintForColumn)(column))
+                cut.push_back(
+                    view->model()->headerData(column, Qt::Horizontal).toString().toStdString());
+        return cut;
     }
     void Choose(std::string_view name) override {
         const QString typed = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -130,6 +167,39 @@ class FileSession : public testing::FileDialogSession {
     QMetaObject::Connection loading_;
 };
 
+// The toolkit's first size cuts the names of the places and the sizes and dates of the
+// files short: the dialog starts wide enough to show them whole, within the screen.
+void ShowRoomy(QFileDialog* dialog) {
+    QSize size = dialog->sizeHint().expandedTo(QSize(RoomyWidth, RoomyHeight));
+    const QWidget* owner = dialog->parentWidget();
+    if (const QScreen* screen = owner != nullptr ? owner->screen() : dialog->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    dialog->resize(size);
+    if (auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter")))
+        splitter->setSizes({RoomyPlacesWidth, size.width() - RoomyPlacesWidth});
+    dialog->show();
+    // The size, type and date columns as wide as their longest usual texts, the name
+    // the rest.
+    auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (files == nullptr || files->header()->count() < 4) return;
+    QHeaderView* header = files->header();
+    const QFontMetrics metrics = files->fontMetrics();
+    const int margin = 2 * files->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, files) +
+                       metrics.horizontalAdvance(QLatin1Char('M'));
+    const QString date =
+        QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
+    const QString widest[] = {QStringLiteral("999.99 KiB"), QStringLiteral("VELMOX simulation"),
+                              date};
+    int rest = header->width();
+    for (int column = 1; column <= 3; ++column) {
+        const int width = std::max(header->sectionSizeHint(column),
+                                   metrics.horizontalAdvance(widest[column - 1]) + margin);
+        header->resizeSection(column, width);
+        rest -= width;
+    }
+    header->resizeSection(0, std::max(header->sectionSizeHint(0), rest));
+}
+
 bool RunFileDialog(OpenFileName& request, bool save) {
     detail::EnsureToolkit();
     QPointer<QFileDialog> dialog = new QFileDialog(qt::FrameOf(request.owner));
@@ -152,6 +222,13 @@ bool RunFileDialog(OpenFileName& request, bool save) {
     const QString start = QString::fromStdString(request.initialDirectory);
     dialog->setDirectory(!start.isEmpty() && QFileInfo(start).isDir() ? start
                                                                       : QDir::currentPath());
+    QList<QUrl> places = dialog->sidebarUrls();
+    for (const std::string& place : request.places) {
+        const QString folder = QString::fromStdString(place);
+        const QUrl url = QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+        if (QFileInfo(folder).isDir() && !places.contains(url)) places.push_back(url);
+    }
+    dialog->setSidebarUrls(places);
     if (!request.title.empty()) dialog->setWindowTitle(QString::fromStdString(request.title));
     if (!request.defaultExtension.empty())
         dialog->setDefaultSuffix(QString::fromStdString(request.defaultExtension));
@@ -164,7 +241,7 @@ bool RunFileDialog(OpenFileName& request, bool save) {
         accepted = result == QDialog::Accepted;
     });
     QObject::connect(dialog, &QObject::destroyed, [&finished] { finished = true; });
-    dialog->show();
+    ShowRoomy(dialog);
 
     qt::DialogScripts& scripts = qt::Scripts();
     detail::RunModalLoop(finished, [&] {

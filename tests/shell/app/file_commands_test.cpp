@@ -2,6 +2,7 @@
 // window after reading, and files that the runner and the window program exchange.
 #include "app_fixture.h"
 
+#include "files/data_folder.h"
 #include "files/sim_file_io.h"
 #include "shell/command_ids.h"
 #include "shell/platform/dialog_testing.h"
@@ -11,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -91,6 +93,24 @@ TEST_F(FileCommands, WithoutAWorkDirectoryTheDialogsStartInTheCurrentOne) {
     });
     Command(command::Retrieve);
     EXPECT_EQ(shown, fs::current_path().string());
+}
+
+// Wherever the program starts, both dialogs offer the examples that come with it.
+TEST_F(FileCommands, BothDialogsOfferTheExamplesFolder) {
+    const fs::path examples = DataFolder() / ExamplesFolderName;
+    ASSERT_TRUE(fs::is_regular_file(examples / "piston.sim")) << examples;
+    for (const int command : {command::Save, command::Retrieve}) {
+        std::vector<std::string> places;
+        boxes::ScriptFileDialog([&](boxes::FileDialogSession& s) {
+            places = s.Places();
+            s.Cancel();
+        });
+        Command(command);
+        EXPECT_NE(std::find(places.begin(), places.end(),
+                            fs::absolute(examples).lexically_normal().string()),
+                  places.end())
+            << command;
+    }
 }
 
 TEST_F(FileCommands, TheMenuAndTheWindowFollowTheFileRead) {

@@ -52,6 +52,8 @@ if ! wait_for "$work/managed"; then
     exit 1
 fi
 
+# The program gets settings of its own too: the toolkit keeps what its file dialogs
+# last looked like among them.
 status=0
-QT_QPA_PLATFORM=xcb "$@" || status=$?
+XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb "$@" || status=$?
 exit $status

@@ -126,5 +126,23 @@ TEST_F(TourOnADesktop, TheTourSitsInTheBottomRightCornerFrameIncluded) {
     SetExampleReader(nullptr);
 }
 
+// The file dialog on a desktop's fonts: the examples' names, sizes, types and dates are
+// shown whole, not cut short with an ellipsis.
+using RetrieveOnADesktop = AppTest;
+
+TEST_F(RetrieveOnADesktop, TheExamplesAreListedWithTheirDetailsWhole) {
+    // Without a work directory the dialog starts in the current one (set back after).
+    std::filesystem::current_path(InstalledExamplesFolder());
+    std::vector<std::string> listed, cut;
+    testing::ScriptFileDialog([&](testing::FileDialogSession& s) {
+        listed = s.ListedFiles();
+        cut = s.CutColumns();
+        s.Cancel();
+    });
+    Command(command::Retrieve);
+    EXPECT_GT(listed.size(), 10u);
+    EXPECT_EQ(cut, std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace velmox::test

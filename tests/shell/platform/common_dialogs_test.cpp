@@ -45,7 +45,7 @@ class FileDialogTest : public DialogTest {
 
 TEST_F(FileDialogTest, FilterListsSimulationFilesInAnyCaseAndAllFilesWithTheOther) {
     EXPECT_EQ(OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, 0x1804u);
-    std::vector<std::string> filters, simulations, all;
+    std::vector<std::string> filters, simulations, all, cut;
     std::string directory;
     int selected = -1;
     bool saving = true;
@@ -55,6 +55,7 @@ TEST_F(FileDialogTest, FilterListsSimulationFilesInAnyCaseAndAllFilesWithTheOthe
         selected = s.SelectedFilter();
         directory = s.Directory();
         simulations = s.ListedFiles();
+        cut = s.CutColumns();
         s.SelectFilter(1);
         all = s.ListedFiles();
         s.Cancel();
@@ -68,6 +69,7 @@ TEST_F(FileDialogTest, FilterListsSimulationFilesInAnyCaseAndAllFilesWithTheOthe
     EXPECT_EQ(directory, folder_.string());
     EXPECT_EQ(simulations, (std::vector<std::string>{"B.SIM", "a.sim", "c.Sim"}));
     EXPECT_EQ(all, (std::vector<std::string>{"B.SIM", "a.sim", "c.Sim", "notes.txt"}));
+    EXPECT_EQ(cut, std::vector<std::string>{}) << "names, sizes, types and dates shown whole";
 }
 
 TEST_F(FileDialogTest, ChoosingAFileGivesItsPathItsNameAndTheFilterUsed) {
@@ -110,6 +112,34 @@ TEST_F(FileDialogTest, MissingStartingDirectoryStartsInTheCurrentOne) {
     request.initialDirectory = (folder_ / "no such folder").string();
     EXPECT_FALSE(GetOpenFileName(request));
     EXPECT_EQ(directory, fs::current_path().string());
+}
+
+// The toolkit keeps the places of the last dialog among the user's settings, so the
+// desktop's own may hold the folder asked for already.
+TEST_F(FileDialogTest, PlacesFollowTheDesktopsOwnOnceEachAndOnlyIfTheyExist) {
+    std::vector<std::string> own, places;
+    testing::ScriptFileDialog([&](testing::FileDialogSession& s) {
+        own = s.Places();
+        s.Cancel();
+    });
+    OpenFileName request = Request();
+    EXPECT_FALSE(GetOpenFileName(request));
+
+    const std::string sub = (folder_ / "subfolder.sim").string();
+    const std::string missing = (folder_ / "no such folder").string();
+    const std::string file = (folder_ / "a.sim").string();
+    testing::ScriptFileDialog([&](testing::FileDialogSession& s) {
+        places = s.Places();
+        s.Cancel();
+    });
+    request = Request();
+    request.places = {sub, missing, file, sub};
+    EXPECT_FALSE(GetOpenFileName(request));
+    ASSERT_GE(places.size(), own.size());
+    EXPECT_TRUE(std::equal(own.begin(), own.end(), places.begin())) << "the desktop's first";
+    EXPECT_EQ(std::count(places.begin(), places.end(), sub), 1);
+    EXPECT_EQ(std::count(places.begin(), places.end(), missing), 0);
+    EXPECT_EQ(std::count(places.begin(), places.end(), file), 0);
 }
 
 TEST_F(FileDialogTest, SaveDialogAddsTheDefaultExtensionAndTakesAnExistingFile) {
