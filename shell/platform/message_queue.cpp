@@ -30,6 +30,13 @@ class MessageRing {
         slots_[(head_ + count_) % slots_.size()] = m;
         ++count_;
     }
+    // The first queued message for which match is true, or nullptr.
+    template <class Match>
+    Message* Find(Match match) {
+        for (std::size_t i = 0; i < count_; ++i)
+            if (Message& m = slots_[(head_ + i) % slots_.size()]; match(m)) return &m;
+        return nullptr;
+    }
     // Keeps only the messages for which keep is true, in order.
     template <class Keep>
     void Filter(Keep keep) {
@@ -162,6 +169,17 @@ WindowHandle CurrentReceiver() {
 
 void DropMessagesFor(WindowHandle window) {
     Queue().Filter([window](const Message& m) { return m.window != window; });
+}
+
+void PostSizeReport(WindowHandle window, WParam kind, LParam size) {
+    Message* waiting = Queue().Find(
+        [window](const Message& m) { return m.window == window && m.message == WM_SIZE; });
+    if (waiting == nullptr) {
+        PostMessage(window, WM_SIZE, kind, size);
+        return;
+    }
+    waiting->wParam = kind;
+    waiting->lParam = size;
 }
 
 void RunModalLoop(const bool& finished, const std::function<bool()>& onIdle,

@@ -22,6 +22,11 @@ WindowHandle CurrentReceiver();
 
 // Removes every queued message addressed to the window.
 void DropMessagesFor(WindowHandle window);
+// Queues the window's new size (WM_SIZE). The toolkit reports sizes after they
+// happen, and a desktop may pass through several before the program looks: a size
+// still waiting in the queue is brought up to date instead of a second one queued, so
+// the program never sees a size the window has already left.
+void PostSizeReport(WindowHandle window, WParam kind, LParam size);
 // The modal loop with a hook called when the queue is empty: it returns true when it
 // did something (the loop then looks again instead of waiting). Each message taken is
 // first offered to offer (a modal dialog's keyboard handling), if given; one it takes

@@ -1,5 +1,6 @@
 #include "shell/platform/qt/frame_widget.h"
 
+#include "shell/platform/detail/toolkit.h"
 #include "shell/platform/detail/window_record.h"
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
@@ -84,7 +85,7 @@ void ClientWidget::resizeEvent(QResizeEvent* event) {
     record->surface->Resize(width(), height());
     record->invalid = true;
     const auto* frame = static_cast<const FrameWidget*>(window());
-    PostMessage(window_, WM_SIZE, frame->SizingKind(), MakeLParam(width(), height()));
+    detail::PostSizeReport(window_, frame->SizingKind(), MakeLParam(width(), height()));
 }
 
 void ClientWidget::PostMouse(std::uint32_t message, QMouseEvent* event) {
@@ -312,7 +313,7 @@ void FrameWidget::changeEvent(QEvent* event) {
     if (!minimised)
         if (detail::WindowRecord* record = detail::FindWindowRecord(window_))
             record->invalid = true;
-    PostMessage(window_, WM_SIZE, SizingKind(), MakeLParam(client_->width(), client_->height()));
+    detail::PostSizeReport(window_, SizingKind(), MakeLParam(client_->width(), client_->height()));
     ShowTitle();
 }
 

@@ -107,6 +107,30 @@ TEST_F(WindowTest, ResizeGivesTheSurfaceItsSizeAndPostsSizeThenPaint) {
     EXPECT_EQ(Only(WM_PAINT).size(), 1u);
 }
 
+// A desktop may pass through sizes before the program looks (a menu bar laid out, then
+// the frame grown by the status line): the program sees only the size the window has.
+TEST_F(WindowTest, SizesNotYetHandledGiveOneReportOfTheLatestSize) {
+    const WindowHandle w = Shown();
+    const WindowHandle other = Shown();
+    Drain();
+    recordAll = true;
+    log.clear();
+    testing::ResizeClient(w, 300, 200);
+    testing::ResizeClient(other, 250, 150);
+    PostMessage(w, WM_USER, 0, 0);
+    testing::ResizeClient(w, 320, 210);
+    Drain();
+    std::vector<std::pair<WindowHandle, std::uint32_t>> order;
+    for (const Received& r : log)
+        if (r.message == WM_SIZE || r.message == WM_USER) order.emplace_back(r.window, r.message);
+    EXPECT_EQ(order, (std::vector<std::pair<WindowHandle, std::uint32_t>>{
+                         {w, WM_SIZE}, {other, WM_SIZE}, {w, WM_USER}}));
+    const std::vector<Received> sizes = Only(WM_SIZE);
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[0].lParam, MakeLParam(320, 210));
+    EXPECT_EQ(sizes[1].lParam, MakeLParam(250, 150));
+}
+
 TEST_F(WindowTest, MinimiseAndRestoreAreSizeMessagesWithTheirKind) {
     const WindowHandle w = Shown();
     testing::Minimise(w);
