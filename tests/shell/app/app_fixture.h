@@ -103,6 +103,14 @@ class AppTest : public ::testing::Test {
         Settle();
     }
 
+    // A mouse message on the box through the desktop's input path, then handled.
+    static void Mouse(std::uint32_t message, int x, int y, unsigned buttons) {
+        platform::testing::Mouse(MainWindow, message, x, y, buttons);
+        Settle();
+        // A press may move the pointer; the move that reports it comes in afterwards.
+        Settle();
+    }
+
     // Runs loop passes (ticks included) until the run or step request has ended or the
     // limit of passes is reached; returns the ticks run.
     static int RunPasses(int limit) {

@@ -27,13 +27,6 @@ namespace testing = platform::testing;
 
 class MouseTest : public AppTest {
   protected:
-    // A mouse message through the desktop's input path, then handled.
-    static void Mouse(std::uint32_t message, int x, int y, unsigned buttons) {
-        testing::Mouse(MainWindow, message, x, y, buttons);
-        Settle();
-        // A press may move the pointer; the move that reports it comes in afterwards.
-        Settle();
-    }
     static void LeftDrag(int x0, int y0, int x1, int y1) {
         Mouse(WM_LBUTTONDOWN, x0, y0, MK_LBUTTON);
         Mouse(WM_MOUSEMOVE, (x0 + x1) / 2, (y0 + y1) / 2, MK_LBUTTON);

@@ -30,11 +30,6 @@ namespace testing = platform::testing;
 
 class RunnerExports : public AppTest {
   protected:
-    static void Mouse(std::uint32_t message, int x, int y, unsigned buttons) {
-        testing::Mouse(MainWindow, message, x, y, buttons);
-        Settle();
-        Settle(); // a press may move the pointer; its move comes in afterwards
-    }
     static void RightClick() {
         Mouse(WM_RBUTTONDOWN, 5, 5, MK_RBUTTON);
         Mouse(WM_RBUTTONUP, 5, 5, 0);
