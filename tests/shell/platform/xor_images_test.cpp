@@ -96,8 +96,11 @@ TEST_P(XorImages, GiveThePixelsOfOneTransferAfterAnother) {
             c = images[pick(random)];
         std::vector<BitmapAt> list;
         const int count = round == 0 ? 2100 : 1 + round * 7; // the first beyond one batch
+        // Odd rounds repeat each image five times in a row, as a tick draws runs of one
+        // species, with places inside and beyond the edges mixed within a run.
+        const int run = round % 2 == 0 ? 1 : 5;
         for (int k = 0; k < count; ++k)
-            list.push_back({chosen[k % 6], x(random), y(random)});
+            list.push_back({chosen[(k / run) % 6], x(random), y(random)});
         list.push_back(list.front());
         SCOPED_TRACE("round " + std::to_string(round));
         ExpectSame(AtOnce(target, list), OneByOne(target, list));
