@@ -119,8 +119,9 @@ bool FinishMirrored(int i, const SpriteChoice& sprite, const TickFrame& frame, H
     const int r = frame.radius[i >= frame.contact.twoFrom];
     const double x = Mol.X[i];
     const double y = Mol.Y[i];
+    // All five tests taken, for one branch in place of five.
     const bool clear =
-        frame.openBox && x > r && x < frame.width - r && y > r && y < frame.height - r;
+        frame.openBox & (x > r) & (x < frame.width - r) & (y > r) & (y < frame.height - r);
     if (!clear && TreatBoundaries(i)) return true; // it left through the tube
     if (drawing.molecules) host.BlitMolecule(sprite.current, sprite.radius, Mol.X[i], Mol.Y[i]);
     if (!RegionMirrorActive()) return FileAndCollide(i, frame.contact.distances, host);
