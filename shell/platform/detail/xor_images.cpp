@@ -12,41 +12,40 @@ namespace velmox::platform::detail {
 
 namespace {
 
-// The fast path knows, for every even side up to 40 (the molecule images, 2 r), two
-// round shapes: the part of each row from its first to its last pixel that the disc
+// The fast path knows, for every even side up to 40 (the molecule images, 2 r), a
+// round shape: the part of each row from its first to its last pixel that the disc
 // inscribed in the square covers (the pixels whose centres lie inside it, as an
-// ellipse is drawn), and the same with a pixel to spare. An image whose pixels outside
-// a shape are all black takes the fast path with the smaller shape it fits:
-// exclusive-or with black changes nothing, so leaving those pixels out gives the same
-// result.
+// ellipse is drawn). An image whose pixels outside that shape are all black takes the
+// fast path: exclusive-or with black changes nothing, so leaving those pixels out
+// gives the same result. Other images, a disc drawn a pixel wider among them, take
+// the general transfer.
 constexpr int MaxSide = 40;
 
 struct RowSpan {
     int first = 0, width = 0;
 };
 
-constexpr RowSpan DiscRow(int side, int y, int spare) {
-    // Pixel (x, y) is in when its centre lies within the circle widened by `spare` / 2
-    // pixels: u^2 + v^2 <= (side + spare)^2 with u = 2 x + 1 - side, v = 2 y + 1 - side.
+constexpr RowSpan DiscRow(int side, int y) {
+    // Pixel (x, y) is in when its centre lies within the circle: u^2 + v^2 <= side^2
+    // with u = 2 x + 1 - side, v = 2 y + 1 - side.
     const int v = 2 * y + 1 - side;
-    const int room = (side + spare) * (side + spare) - v * v;
+    const int room = side * side - v * v;
     int first = 0;
     while (first < side && (2 * first + 1 - side) * (2 * first + 1 - side) > room)
         ++first;
     return {first, std::max(side - 2 * first, 0)};
 }
 
-template <int Side, int Spare>
+template <int Side>
 constexpr std::array<RowSpan, Side> DiscRows() {
     std::array<RowSpan, Side> rows{};
     for (int y = 0; y < Side; ++y)
-        rows[static_cast<std::size_t>(y)] = DiscRow(Side, y, Spare);
+        rows[static_cast<std::size_t>(y)] = DiscRow(Side, y);
     return rows;
 }
 
-// Spare 0: the disc itself; 2: a pixel to spare.
-template <int Side, int Spare>
-inline constexpr std::array<RowSpan, Side> Disc = DiscRows<Side, Spare>();
+template <int Side>
+inline constexpr std::array<RowSpan, Side> Disc = DiscRows<Side>();
 
 // Pixels as one value of the processor's vector registers.
 typedef std::uint32_t EightPixels __attribute__((vector_size(32)));
@@ -78,11 +77,11 @@ template <int Lanes, int Width>
     }
 }
 
-template <int Lanes, int Side, int Spare, int... Row>
+template <int Lanes, int Side, int... Row>
 [[gnu::always_inline]] inline void XorDiscRows(Pixel* d, std::ptrdiff_t stride, const Pixel* s,
                                                std::integer_sequence<int, Row...>) {
-    (XorRun<Lanes, Disc<Side, Spare>[Row].width>(d + Row * stride + Disc<Side, Spare>[Row].first,
-                                                 s + Row * Side + Disc<Side, Spare>[Row].first),
+    (XorRun<Lanes, Disc<Side>[Row].width>(d + Row * stride + Disc<Side>[Row].first,
+                                          s + Row * Side + Disc<Side>[Row].first),
      ...);
 }
 
@@ -96,7 +95,7 @@ struct Box {
 using DiscRun = int (*)(Surface& dst, const BitmapAt* b, int count, const BitmapObject* bitmap,
                         const Pixel* s, Box& box);
 
-template <int Lanes, int Side, int Spare>
+template <int Lanes, int Side>
 [[gnu::always_inline]] inline int XorDiscRun(Surface& dst, const BitmapAt* b, int count,
                                              const BitmapObject* bitmap, const Pixel* s, Box& box) {
     const std::ptrdiff_t stride = dst.width;
@@ -111,8 +110,8 @@ template <int Lanes, int Side, int Spare>
         if (b[k].bitmap != bitmap || static_cast<unsigned>(x) > lastX ||
             static_cast<unsigned>(y) > lastY)
             break;
-        XorDiscRows<Lanes, Side, Spare>(pixels + y * stride + x, stride, s,
-                                        std::make_integer_sequence<int, Side>{});
+        XorDiscRows<Lanes, Side>(pixels + y * stride + x, stride, s,
+                                 std::make_integer_sequence<int, Side>{});
         area.left = std::min(area.left, x);
         area.top = std::min(area.top, y);
         area.right = std::max(area.right, x + Side);
@@ -122,56 +121,54 @@ template <int Lanes, int Side, int Spare>
     return k;
 }
 
-template <int Side, int Spare>
+template <int Side>
 int NarrowDisc(Surface& dst, const BitmapAt* b, int count, const BitmapObject* bitmap,
                const Pixel* s, Box& box) {
-    return XorDiscRun<4, Side, Spare>(dst, b, count, bitmap, s, box);
+    return XorDiscRun<4, Side>(dst, b, count, bitmap, s, box);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-template <int Side, int Spare>
+template <int Side>
 __attribute__((target("avx2"))) int WideDisc(Surface& dst, const BitmapAt* b, int count,
                                              const BitmapObject* bitmap, const Pixel* s, Box& box) {
-    return XorDiscRun<8, Side, Spare>(dst, b, count, bitmap, s, box);
+    return XorDiscRun<8, Side>(dst, b, count, bitmap, s, box);
 }
 bool HasWidePieces() {
     static const bool has = __builtin_cpu_supports("avx2") != 0;
     return has;
 }
 #else
-template <int Side, int Spare>
+template <int Side>
 int WideDisc(Surface& dst, const BitmapAt* b, int count, const BitmapObject* bitmap, const Pixel* s,
              Box& box) {
-    return NarrowDisc<Side, Spare>(dst, b, count, bitmap, s, box);
+    return NarrowDisc<Side>(dst, b, count, bitmap, s, box);
 }
 bool HasWidePieces() {
     return false;
 }
 #endif
 
-// By side / 2, for sides 2 .. MaxSide; [wide][spare / 2].
-template <int Spare, int... Half>
+// By side / 2, for sides 2 .. MaxSide.
+template <int... Half>
 constexpr auto NarrowDiscs(std::integer_sequence<int, Half...>) {
-    return std::array<DiscRun, sizeof...(Half)>{NarrowDisc<2 * Half + 2, Spare>...};
+    return std::array<DiscRun, sizeof...(Half)>{NarrowDisc<2 * Half + 2>...};
 }
-template <int Spare, int... Half>
+template <int... Half>
 constexpr auto WideDiscs(std::integer_sequence<int, Half...>) {
-    return std::array<DiscRun, sizeof...(Half)>{WideDisc<2 * Half + 2, Spare>...};
+    return std::array<DiscRun, sizeof...(Half)>{WideDisc<2 * Half + 2>...};
 }
-using Halves = std::make_integer_sequence<int, MaxSide / 2>;
-constexpr std::array<std::array<DiscRun, MaxSide / 2>, 2> DiscRuns[2] = {
-    {NarrowDiscs<0>(Halves{}), NarrowDiscs<2>(Halves{})},
-    {WideDiscs<0>(Halves{}), WideDiscs<2>(Halves{})}};
+constexpr auto NarrowByHalfSide = NarrowDiscs(std::make_integer_sequence<int, MaxSide / 2>{});
+constexpr auto WideByHalfSide = WideDiscs(std::make_integer_sequence<int, MaxSide / 2>{});
 
 bool Wide = true;
 
-// True when the image is square with a side of the fast path and black outside the shape
-// of its side with `spare`.
-template <int Spare, int... Half>
+// The disc transfer of an image, or none when its shape is not known or it has pixels
+// that are not black outside the shape.
+template <int... Half>
 bool InShape(const Surface& image, std::integer_sequence<int, Half...>) {
     const int side = image.width;
     const RowSpan* rows = nullptr;
-    ((side == 2 * Half + 2 ? (rows = Disc<2 * Half + 2, Spare>.data(), 0) : 0), ...);
+    ((side == 2 * Half + 2 ? (rows = Disc<2 * Half + 2>.data(), 0) : 0), ...);
     if (rows == nullptr || image.height != side) return false;
     for (int y = 0; y < side; ++y) {
         const Pixel* row = image.Row(y);
@@ -182,13 +179,10 @@ bool InShape(const Surface& image, std::integer_sequence<int, Half...>) {
     return true;
 }
 
-// The disc transfer of an image for the smaller shape it fits, or none when its shape
-// is not known or it has pixels that are not black outside both shapes.
 DiscRun DiscRunOf(const Surface& image, bool wide) {
+    if (!InShape(image, std::make_integer_sequence<int, MaxSide / 2>{})) return nullptr;
     const auto k = static_cast<std::size_t>(image.width / 2 - 1);
-    if (InShape<0>(image, Halves{})) return DiscRuns[wide][0][k];
-    if (InShape<2>(image, Halves{})) return DiscRuns[wide][1][k];
-    return nullptr;
+    return wide ? WideByHalfSide[k] : NarrowByHalfSide[k];
 }
 
 } // namespace
