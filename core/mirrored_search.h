@@ -89,6 +89,42 @@ inline std::uint64_t TouchingMask(int i, const ContactTable& table, const std::i
     return mask;
 }
 
+// Respond for species of equal masses, with no free paths to book, written without
+// branches on whether the pair approaches or is of one species (either way is as
+// likely): the velocity change of each rule is taken and the one that applies kept,
+// bit for bit as Respond gives it. A pair that approaches so fast that the mixed rule
+// could overflow (or with a NaN) goes to Respond.
+inline void RespondEqualMasses(int i, int j, double dx, double dy, double d2, bool twoI, bool twoJ,
+                               const PairRule& rule) {
+    const double s = (Mol.Vx[j] * dx + Mol.Vy[j] * dy) - (Mol.Vx[i] * dx + Mol.Vy[i] * dy);
+#if defined(__SSE2__)
+    if (!(s <= 1e300)) {
+        Respond(i, j, dx, dy, d2, twoI, twoJ, rule);
+        return;
+    }
+    const __m128d d = _mm_set_pd(dy, dx);
+    const __m128d sv = _mm_set1_pd(s);
+    const __m128d d2v = _mm_set1_pd(d2);
+    const __m128d oneSpecies = _mm_mul_pd(_mm_div_pd(sv, d2v), d); // f = s / d2, f dx, f dy
+    const __m128d mixed = _mm_div_pd(_mm_mul_pd(sv, d), d2v);      // s dx / d2, s dy / d2
+    const __m128d pick = _mm_castsi128_pd(_mm_set1_epi64x(-static_cast<long long>(twoI == twoJ)));
+    const __m128d t = _mm_or_pd(_mm_and_pd(pick, oneSpecies), _mm_andnot_pd(pick, mixed));
+    const __m128d vi = _mm_loadh_pd(_mm_load_sd(&Mol.Vx[i]), &Mol.Vy[i]);
+    const __m128d vj = _mm_loadh_pd(_mm_load_sd(&Mol.Vx[j]), &Mol.Vy[j]);
+    // A pair moving apart keeps its velocities.
+    const __m128d apart = _mm_cmplt_pd(sv, _mm_setzero_pd());
+    const __m128d ni = _mm_or_pd(_mm_and_pd(apart, vi), _mm_andnot_pd(apart, _mm_add_pd(vi, t)));
+    const __m128d nj = _mm_or_pd(_mm_and_pd(apart, vj), _mm_andnot_pd(apart, _mm_sub_pd(vj, t)));
+    _mm_store_sd(&Mol.Vx[i], ni);
+    _mm_storeh_pd(&Mol.Vy[i], ni);
+    _mm_store_sd(&Mol.Vx[j], nj);
+    _mm_storeh_pd(&Mol.Vy[j], nj);
+#else
+    (void)s;
+    Respond(i, j, dx, dy, d2, twoI, twoJ, rule);
+#endif
+}
+
 } // namespace detail
 
 // The block's molecules are gathered in the order of the walk, every distance is taken
@@ -116,6 +152,17 @@ inline std::uint64_t TouchingMask(int i, const ContactTable& table, const std::i
     const bool twoI = i >= table.twoFrom;
     const double xi = Mol.X[i];
     const double yi = Mol.Y[i];
+    if (table.rule.unitMass && !table.rule.book) {
+        do {
+            const int j = block[std::countr_zero(touching)];
+            touching &= touching - 1;
+            const double dx = xi - Mol.X[j];
+            const double dy = yi - Mol.Y[j];
+            detail::RespondEqualMasses(i, j, dx, dy, dx * dx + dy * dy, twoI, j >= table.twoFrom,
+                                       table.rule);
+        } while (touching != 0);
+        return;
+    }
     do {
         const int j = block[std::countr_zero(touching)];
         touching &= touching - 1;

@@ -60,7 +60,8 @@ struct Drawing {
 };
 
 // Erases molecule i, moves it and draws its trail.
-void EraseAndMove(int i, SpriteChoice& sprite, Host& host, Drawing drawing) {
+[[gnu::always_inline]] inline void EraseAndMove(int i, SpriteChoice& sprite, Host& host,
+                                                Drawing drawing) {
     if (drawing.molecules) {
         sprite.Select(i);
         host.BlitMolecule(sprite.current, sprite.radius, Mol.X[i], Mol.Y[i]);
@@ -114,13 +115,15 @@ TickFrame TakeFrame(const ContactDistances& contact) {
 // The same as FinishMolecule while the region mirror is active: the lists are known to
 // be sound, and the collision search reads the mirror. When something during the
 // molecule's walls stops the mirror, the molecule goes on as FinishMolecule does.
-bool FinishMirrored(int i, const SpriteChoice& sprite, const TickFrame& frame, Host& host,
-                    Drawing drawing) {
+[[gnu::always_inline]] inline bool FinishMirrored(int i, const SpriteChoice& sprite,
+                                                  const TickFrame& frame, Host& host,
+                                                  Drawing drawing) {
     const int r = frame.radius[i >= frame.contact.twoFrom];
     const double x = Mol.X[i];
     const double y = Mol.Y[i];
+    // All five tests taken, for one branch in place of five.
     const bool clear =
-        frame.openBox && x > r && x < frame.width - r && y > r && y < frame.height - r;
+        frame.openBox & (x > r) & (x < frame.width - r) & (y > r) & (y < frame.height - r);
     if (!clear && TreatBoundaries(i)) return true; // it left through the tube
     if (drawing.molecules) host.BlitMolecule(sprite.current, sprite.radius, Mol.X[i], Mol.Y[i]);
     if (!RegionMirrorActive()) return FileAndCollide(i, frame.contact.distances, host);
@@ -131,6 +134,26 @@ bool FinishMirrored(int i, const SpriteChoice& sprite, const TickFrame& frame, H
     if (!block.Alone()) CollideMirrored(i, frame.contact, block, cell);
     if (Sim.SystemHog == 0) host.YieldBriefly();
     return true;
+}
+
+// Erases, moves, bounds, draws, files and collides the molecules in index order; with
+// Molecules false, for a host that draws none.
+template <bool Molecules>
+void TreatMolecules(Host& host, SpriteChoice& sprite, const ContactDistances& contact,
+                    const TickFrame& frame, bool mirrored) {
+    // The count falls while the loop runs when molecules leave through the tube; the
+    // molecule moved into a freed slot is not treated again in this tick.
+    const Drawing drawing{Molecules, !host.DrawsNoTrails()};
+    for (int i = 0; i < LiveCount(); ++i) {
+        EraseAndMove(i, sprite, host, drawing);
+        const bool sound = mirrored && RegionMirrorActive()
+                               ? FinishMirrored(i, sprite, frame, host, drawing)
+                               : FinishMolecule(i, sprite, contact, host, drawing);
+        if (!sound) {
+            ReportBrokenLists(i);
+            break;
+        }
+    }
 }
 
 void PostRefreshes(Host& host) {
@@ -165,19 +188,10 @@ void RunTick() {
     const bool mirrored = Sim.CollisionsOn != 0 && PrepareRegionMirror();
     const TickFrame frame = TakeFrame(contact);
 
-    // The count falls while the loop runs when molecules leave through the tube; the
-    // molecule moved into a freed slot is not treated again in this tick.
-    const Drawing drawing{!host.DrawsNoMolecules(), !host.DrawsNoTrails()};
-    for (int i = 0; i < LiveCount(); ++i) {
-        EraseAndMove(i, sprite, host, drawing);
-        const bool sound = mirrored && RegionMirrorActive()
-                               ? FinishMirrored(i, sprite, frame, host, drawing)
-                               : FinishMolecule(i, sprite, contact, host, drawing);
-        if (!sound) {
-            ReportBrokenLists(i);
-            break;
-        }
-    }
+    if (host.DrawsNoMolecules())
+        TreatMolecules<false>(host, sprite, contact, frame, mirrored);
+    else
+        TreatMolecules<true>(host, sprite, contact, frame, mirrored);
 
     FinishRegionMirror();
     PostRefreshes(host);

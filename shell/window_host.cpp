@@ -38,6 +38,7 @@ void WindowHost::TakeSpriteImages() {
         images_[k] = SpriteBitmap(sprite);
         const Point side = GetBitmapSize(images_[k]);
         wholeRadius_[k] = side.x == side.y && side.x % 2 == 0 ? side.x / 2 : -1;
+        listedRadius_[k] = screen_ != nullptr && wholeRadius_[k] > 0 ? wholeRadius_[k] : 0;
     }
 }
 
@@ -53,15 +54,20 @@ void WindowHost::EndTickDrawing() {
     DeleteDC(memory_);
     ReleaseDC(WindowOf(Window::Main), screen_);
     memory_ = screen_ = nullptr;
+    listedRadius_.fill(0);
 }
 
 void WindowHost::BlitMolecule(Sprite sprite, int radius, double x, double y) {
     const auto k = static_cast<std::size_t>(sprite);
-    if (screen_ != nullptr && radius == wholeRadius_[k] && radius > 0 &&
-        pendingCount_ < static_cast<int>(pending_.size())) {
+    const double left = x - radius;
+    const double top = y - radius;
+    // Corners well inside the 16-bit range (never NaN) truncate as TruncToInt16 does.
+    if (radius == listedRadius_[k] && radius > 0 &&
+        pendingCount_ < static_cast<int>(pending_.size()) && left > -32768.0 && left < 32767.0 &&
+        top > -32768.0 && top < 32767.0) {
         // The whole image, as velmox::BlitMolecule transfers it.
-        pending_[static_cast<std::size_t>(pendingCount_++)] = {images_[k], TruncToInt16(x - radius),
-                                                               TruncToInt16(y - radius)};
+        pending_[static_cast<std::size_t>(pendingCount_++)] = {images_[k], static_cast<int>(left),
+                                                               static_cast<int>(top)};
         return;
     }
     BlitMoleculeNow(sprite, radius, x, y);
@@ -69,9 +75,12 @@ void WindowHost::BlitMolecule(Sprite sprite, int radius, double x, double y) {
 
 void WindowHost::BlitMoleculeNow(Sprite sprite, int radius, double x, double y) {
     const bool inTick = screen_ != nullptr;
-    if (inTick && radius == wholeRadius_[static_cast<std::size_t>(sprite)] && radius > 0) {
-        DrawPendingMolecules(); // the list is full
-        BlitMolecule(sprite, radius, x, y);
+    const auto k = static_cast<std::size_t>(sprite);
+    if (inTick && radius == wholeRadius_[k] && radius > 0) {
+        // The list is full, or the corner lies near or beyond the ends of the range.
+        if (pendingCount_ == static_cast<int>(pending_.size())) DrawPendingMolecules();
+        pending_[static_cast<std::size_t>(pendingCount_++)] = {images_[k], TruncToInt16(x - radius),
+                                                               TruncToInt16(y - radius)};
         return;
     }
     if (!inTick) BeginTickDrawing();

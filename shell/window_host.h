@@ -42,8 +42,8 @@ class WindowHost final : public Host {
   private:
     void DrawPendingMolecules();
     void TakeSpriteImages();
-    // The transfers that do not join the list: outside a tick, parts of an image, and
-    // the one that finds the list full.
+    // The transfers that do not join the list at once: outside a tick, parts of an
+    // image, the one that finds the list full and corners near the ends of the range.
     [[gnu::noinline]] void BlitMoleculeNow(Sprite sprite, int radius, double x, double y);
 
     std::array<platform::WindowHandle, 5> windows_{};
@@ -52,6 +52,9 @@ class WindowHost final : public Host {
     // By sprite, for the tick: its bitmap and the radius whose transfer is the whole of it.
     std::array<platform::BitmapHandle, 4> images_{};
     std::array<int, 4> wholeRadius_{};
+    // The same while a tick's drawing is open, 0 otherwise: the radius whose transfers
+    // join the list.
+    std::array<int, 4> listedRadius_{};
     platform::DcHandle screen_ = nullptr;
     platform::DcHandle memory_ = nullptr;
     Sprite selected_ = Sprite::One;

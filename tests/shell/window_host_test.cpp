@@ -6,6 +6,10 @@
 #include "shell/platform/menu.h"
 #include "shell/platform/message_box.h"
 
+#include <iterator>
+#include <limits>
+#include <vector>
+
 namespace velmox::test {
 namespace {
 
@@ -91,6 +95,47 @@ TEST_F(WindowHostTest, DrawingOutsideATickUsesItsOwnContexts) {
     host.DrawTrail(10, 10, 20, 10);
     EXPECT_EQ(At(10, 10), Colours[TrailColour]);
     EXPECT_NE(At(20, 10), Colours[TrailColour]); // the end point is not drawn
+}
+
+TEST_F(WindowHostTest, ImagesOfATickGiveThePixelsOfOneTransferAfterAnother) {
+    // Centres inside, at and beyond each edge, near and past the ends of the 16-bit range
+    // and NaN, both species and a radius that is not the images' own; more of them than
+    // the host's list holds, so that it is drawn and filled again within the tick.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double places[][2] = {{250.5, 150.5},  {3.2, 4.9},       {-4.5, 100.0},   {496.7, 297.1},
+                                {505.0, 10.0},   {100.0, -5.0},    {32771.9, 20.0}, {20.0, 32772.0},
+                                {-32762.5, 5.0}, {5.0, -32763.0},  {1e9, -1e9},     {nan, 40.0},
+                                {60.0, nan},     {499.99, 299.99}, {0.0, 0.0},      {-0.5, 7.5}};
+    struct Blit {
+        Sprite sprite;
+        int radius;
+        double x, y;
+    };
+    std::vector<Blit> blits;
+    for (int k = 0; k < 2300; ++k) {
+        const auto& p = places[k % std::size(places)];
+        const Sprite sprite = k % 7 < 4 ? Sprite::One : Sprite::Two;
+        blits.push_back(
+            {sprite, k % 97 == 0 ? 3 : 5, p[0] + (k % 13) * 17.0, p[1] + (k % 11) * 9.0});
+    }
+    const std::vector<platform::Colour> before = Screen();
+    host.BeginTickDrawing();
+    for (const Blit& b : blits)
+        host.BlitMolecule(b.sprite, b.radius, b.x, b.y);
+    host.EndTickDrawing();
+    const std::vector<platform::Colour> hosted = Screen();
+    EXPECT_NE(hosted, before);
+
+    // The same transfers again, one after another: they take every image off again.
+    platform::DcHandle dc = platform::GetDC(window);
+    platform::DcHandle memory = platform::CreateCompatibleDC(dc);
+    for (const Blit& b : blits) {
+        platform::SelectObject(memory, SpriteBitmap(b.sprite));
+        BlitMolecule(dc, memory, b.radius, b.x, b.y);
+    }
+    platform::DeleteDC(memory);
+    platform::ReleaseDC(window, dc);
+    EXPECT_EQ(Screen(), before);
 }
 
 } // namespace

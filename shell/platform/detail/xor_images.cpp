@@ -14,9 +14,11 @@ namespace {
 
 // The fast path knows, for every even side up to 40 (the molecule images, 2 r), a
 // round shape: the part of each row from its first to its last pixel that the disc
-// inscribed in the square may cover, with a pixel to spare. An image whose pixels
-// outside that shape are all black takes the fast path: exclusive-or with black
-// changes nothing, so leaving those pixels out gives the same result.
+// inscribed in the square covers (the pixels whose centres lie inside it, as an
+// ellipse is drawn). An image whose pixels outside that shape are all black takes the
+// fast path: exclusive-or with black changes nothing, so leaving those pixels out
+// gives the same result. Other images, a disc drawn a pixel wider among them, take
+// the general transfer.
 constexpr int MaxSide = 40;
 
 struct RowSpan {
@@ -24,10 +26,10 @@ struct RowSpan {
 };
 
 constexpr RowSpan DiscRow(int side, int y) {
-    // Pixel (x, y) is in when its centre lies within the circle widened by one pixel:
-    // u^2 + v^2 <= (side + 2)^2 with u = 2 x + 1 - side, v = 2 y + 1 - side.
+    // Pixel (x, y) is in when its centre lies within the circle: u^2 + v^2 <= side^2
+    // with u = 2 x + 1 - side, v = 2 y + 1 - side.
     const int v = 2 * y + 1 - side;
-    const int room = (side + 2) * (side + 2) - v * v;
+    const int room = side * side - v * v;
     int first = 0;
     while (first < side && (2 * first + 1 - side) * (2 * first + 1 - side) > room)
         ++first;
@@ -83,18 +85,53 @@ template <int Lanes, int Side, int... Row>
      ...);
 }
 
-// One image of the shape of `Side`, whole inside the destination, its top left at d.
-using DiscXor = void (*)(Pixel* d, std::ptrdiff_t stride, const Pixel* s);
+// The bounds of the images drawn on the fast path.
+struct Box {
+    int left, top, right, bottom;
+};
+
+// From the first of `count` entries on, the images of `bitmap` (its pixels at s) that lie
+// whole inside dst, for as long as they follow one another; returns how many it drew.
+using DiscRun = int (*)(Surface& dst, const BitmapAt* b, int count, const BitmapObject* bitmap,
+                        const Pixel* s, Box& box);
+
+template <int Lanes, int Side>
+[[gnu::always_inline]] inline int XorDiscRun(Surface& dst, const BitmapAt* b, int count,
+                                             const BitmapObject* bitmap, const Pixel* s, Box& box) {
+    const std::ptrdiff_t stride = dst.width;
+    Pixel* const pixels = dst.pixels.data();
+    // Corners from 0 to these lie inside, compared as unsigned so negatives fall out.
+    const auto lastX = static_cast<unsigned>(dst.width - Side);
+    const auto lastY = static_cast<unsigned>(dst.height - Side);
+    Box area = box;
+    int k = 0;
+    for (; k < count; ++k) {
+        const int x = b[k].x, y = b[k].y;
+        if (b[k].bitmap != bitmap || static_cast<unsigned>(x) > lastX ||
+            static_cast<unsigned>(y) > lastY)
+            break;
+        XorDiscRows<Lanes, Side>(pixels + y * stride + x, stride, s,
+                                 std::make_integer_sequence<int, Side>{});
+        area.left = std::min(area.left, x);
+        area.top = std::min(area.top, y);
+        area.right = std::max(area.right, x + Side);
+        area.bottom = std::max(area.bottom, y + Side);
+    }
+    box = area;
+    return k;
+}
 
 template <int Side>
-void NarrowDisc(Pixel* d, std::ptrdiff_t stride, const Pixel* s) {
-    XorDiscRows<4, Side>(d, stride, s, std::make_integer_sequence<int, Side>{});
+int NarrowDisc(Surface& dst, const BitmapAt* b, int count, const BitmapObject* bitmap,
+               const Pixel* s, Box& box) {
+    return XorDiscRun<4, Side>(dst, b, count, bitmap, s, box);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
 template <int Side>
-__attribute__((target("avx2"))) void WideDisc(Pixel* d, std::ptrdiff_t stride, const Pixel* s) {
-    XorDiscRows<8, Side>(d, stride, s, std::make_integer_sequence<int, Side>{});
+__attribute__((target("avx2"))) int WideDisc(Surface& dst, const BitmapAt* b, int count,
+                                             const BitmapObject* bitmap, const Pixel* s, Box& box) {
+    return XorDiscRun<8, Side>(dst, b, count, bitmap, s, box);
 }
 bool HasWidePieces() {
     static const bool has = __builtin_cpu_supports("avx2") != 0;
@@ -102,8 +139,9 @@ bool HasWidePieces() {
 }
 #else
 template <int Side>
-void WideDisc(Pixel* d, std::ptrdiff_t stride, const Pixel* s) {
-    NarrowDisc<Side>(d, stride, s);
+int WideDisc(Surface& dst, const BitmapAt* b, int count, const BitmapObject* bitmap, const Pixel* s,
+             Box& box) {
+    return NarrowDisc<Side>(dst, b, count, bitmap, s, box);
 }
 bool HasWidePieces() {
     return false;
@@ -113,11 +151,11 @@ bool HasWidePieces() {
 // By side / 2, for sides 2 .. MaxSide.
 template <int... Half>
 constexpr auto NarrowDiscs(std::integer_sequence<int, Half...>) {
-    return std::array<DiscXor, sizeof...(Half)>{NarrowDisc<2 * Half + 2>...};
+    return std::array<DiscRun, sizeof...(Half)>{NarrowDisc<2 * Half + 2>...};
 }
 template <int... Half>
 constexpr auto WideDiscs(std::integer_sequence<int, Half...>) {
-    return std::array<DiscXor, sizeof...(Half)>{WideDisc<2 * Half + 2>...};
+    return std::array<DiscRun, sizeof...(Half)>{WideDisc<2 * Half + 2>...};
 }
 constexpr auto NarrowByHalfSide = NarrowDiscs(std::make_integer_sequence<int, MaxSide / 2>{});
 constexpr auto WideByHalfSide = WideDiscs(std::make_integer_sequence<int, MaxSide / 2>{});
@@ -141,7 +179,7 @@ bool InShape(const Surface& image, std::integer_sequence<int, Half...>) {
     return true;
 }
 
-DiscXor DiscXorOf(const Surface& image, bool wide) {
+DiscRun DiscRunOf(const Surface& image, bool wide) {
     if (!InShape(image, std::make_integer_sequence<int, MaxSide / 2>{})) return nullptr;
     const auto k = static_cast<std::size_t>(image.width / 2 - 1);
     return wide ? WideByHalfSide[k] : NarrowByHalfSide[k];
@@ -154,50 +192,45 @@ void XorBitmapsOnto(Surface& dst, const BitmapAt* bitmaps, int count, Touched& t
     const bool wide = Wide && HasWidePieces();
     constexpr int Known = 4;
     const BitmapObject* known[Known] = {};
-    DiscXor discs[Known] = {};
+    DiscRun discs[Known] = {};
     int distinct = 0;
-    const BitmapObject* last = nullptr;
-    DiscXor disc = nullptr;
 
-    int left = dst.width, top = dst.height, right = 0, bottom = 0;
-    for (int k = 0; k < count; ++k) {
+    Box box{dst.width, dst.height, 0, 0};
+    for (int k = 0; k < count;) {
         const BitmapAt& b = bitmaps[k];
-        if (b.bitmap == nullptr) continue;
+        if (b.bitmap == nullptr) {
+            ++k;
+            continue;
+        }
         const Surface& image = *b.bitmap->surface;
         if (&image == &dst) {
             // A bitmap of this very surface, transferred as BitBlt does.
             TransferBlock(dst, b.x, b.y, image.width, image.height, &image, 0, 0, Transfer::Invert,
                           touched);
+            ++k;
             continue;
         }
-        if (b.bitmap != last) {
-            int at = 0;
-            while (at < distinct && known[at] != b.bitmap)
-                ++at;
-            if (at < distinct) {
-                disc = discs[at];
-            } else {
-                disc = DiscXorOf(image, wide);
-                if (distinct < Known) {
-                    known[distinct] = b.bitmap;
-                    discs[distinct++] = disc;
-                }
-            }
-            last = b.bitmap;
+        int at = 0;
+        while (at < distinct && known[at] != b.bitmap)
+            ++at;
+        DiscRun disc = at < distinct ? discs[at] : DiscRunOf(image, wide);
+        if (at == distinct && distinct < Known) {
+            known[distinct] = b.bitmap;
+            discs[distinct++] = disc;
         }
-        const int side = image.width;
-        if (disc == nullptr || b.x < 0 || b.y < 0 || b.x > dst.width - side ||
-            b.y > dst.height - side) {
-            XorImage(dst, b.x, b.y, image, touched);
-            continue;
+        // The run of this image from here on, and the one after it that the run stopped
+        // at when it lies outside (or the image has no fast path).
+        const int done = disc != nullptr
+                             ? disc(dst, bitmaps + k, count - k, b.bitmap, image.pixels.data(), box)
+                             : 0;
+        k += done;
+        if (k < count && bitmaps[k].bitmap == b.bitmap) {
+            XorImage(dst, bitmaps[k].x, bitmaps[k].y, image, touched);
+            ++k;
         }
-        disc(dst.Row(b.y) + b.x, dst.width, image.pixels.data());
-        left = std::min(left, b.x);
-        top = std::min(top, b.y);
-        right = std::max(right, b.x + side);
-        bottom = std::max(bottom, b.y + side);
     }
-    if (right > left && bottom > top) touched.Add(left, top, right, bottom);
+    if (box.right > box.left && box.bottom > box.top)
+        touched.Add(box.left, box.top, box.right, box.bottom);
 }
 
 void UseWideBlocks(bool on) {

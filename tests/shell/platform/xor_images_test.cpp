@@ -15,14 +15,17 @@ namespace {
 using detail::Pixel;
 using detail::Surface;
 
-// A square bitmap with a disc of varied pixels on black, or varied pixels everywhere.
-BitmapHandle MakeImage(int side, bool disc, unsigned seed) {
+// A square bitmap of varied pixels: on black outside the disc inscribed in it (Tight),
+// outside that disc widened by a pixel (Widened), or everywhere (Full).
+enum class Shape { Tight, Widened, Full };
+BitmapHandle MakeImage(int side, Shape shape, unsigned seed) {
     BitmapHandle bitmap = CreateCompatibleBitmap(nullptr, side, side);
     Surface& s = *bitmap->surface;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const int u = 2 * x + 1 - side, v = 2 * y + 1 - side;
-            const bool inside = !disc || u * u + v * v <= side * side;
+            const int reach = shape == Shape::Tight ? side : side + 2;
+            const bool inside = shape == Shape::Full || u * u + v * v <= reach * reach;
             s.Row(y)[x] =
                 inside ? ((seed + 1) * 2654435761u * (y * side + x + 1)) & 0x00FFFFFFu : 0;
         }
@@ -79,8 +82,8 @@ TEST_P(XorImages, GiveThePixelsOfOneTransferAfterAnother) {
     // Sides of molecule images (2 r), an odd one, one past the fast path's limit; some
     // fully filled so that no row has black ends.
     for (const int side : {2, 4, 6, 10, 11, 16, 40, 41})
-        for (const bool disc : {true, false})
-            images.push_back(MakeImage(side, disc, static_cast<unsigned>(images.size())));
+        for (const Shape shape : {Shape::Tight, Shape::Widened, Shape::Full})
+            images.push_back(MakeImage(side, shape, static_cast<unsigned>(images.size())));
     Surface target(97, 61);
     for (std::size_t k = 0; k < target.pixels.size(); ++k)
         target.pixels[k] = static_cast<Pixel>(k * 40503u) & 0x00FFFFFFu;
@@ -96,8 +99,11 @@ TEST_P(XorImages, GiveThePixelsOfOneTransferAfterAnother) {
             c = images[pick(random)];
         std::vector<BitmapAt> list;
         const int count = round == 0 ? 2100 : 1 + round * 7; // the first beyond one batch
+        // Odd rounds repeat each image five times in a row, as a tick draws runs of one
+        // species, with places inside and beyond the edges mixed within a run.
+        const int run = round % 2 == 0 ? 1 : 5;
         for (int k = 0; k < count; ++k)
-            list.push_back({chosen[k % 6], x(random), y(random)});
+            list.push_back({chosen[(k / run) % 6], x(random), y(random)});
         list.push_back(list.front());
         SCOPED_TRACE("round " + std::to_string(round));
         ExpectSame(AtOnce(target, list), OneByOne(target, list));
@@ -105,7 +111,7 @@ TEST_P(XorImages, GiveThePixelsOfOneTransferAfterAnother) {
 }
 
 TEST_P(XorImages, TakeTheRightEdgeAndAMissingOrOwnBitmapAsBitBltDoes) {
-    images.push_back(MakeImage(10, true, 1));
+    images.push_back(MakeImage(10, Shape::Tight, 1));
     Canvas canvas(50, 20);
     canvas.FillWithPattern();
     Surface& target = *canvas.Bitmap()->surface;
