@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -41,12 +42,12 @@ WindowHost& DrawingHost() {
     return host;
 }
 
-void Prepare(int molecules) {
+void Prepare(int molecules, int radius = 5) {
     DrawingHost();
     SetHost(nullptr);
     PrepareScenario(*FindScenario("closed"), molecules);
     SetDefaultColourTable();
-    Sim.DrawnRadiusOne = Sim.DrawnRadiusTwo = 5;
+    Sim.DrawnRadiusOne = Sim.DrawnRadiusTwo = static_cast<std::int16_t>(radius);
     BuildSprites();
 }
 
@@ -76,6 +77,25 @@ void BM_DrawTick(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
 }
 BENCHMARK(BM_DrawTick)->Arg(1000);
+
+// The same for larger images: 1000 molecules drawn at radius r.
+void BM_DrawTickOfRadius(benchmark::State& state) {
+    const int r = static_cast<int>(state.range(1));
+    Prepare(static_cast<int>(state.range(0)), r);
+    WindowHost& host = DrawingHost();
+    const int n = Sim.MoleculeCount;
+    for (auto _ : state) {
+        host.BeginTickDrawing();
+        for (int i = 0; i < n; ++i) {
+            const Sprite sprite = i < Sim.SpeciesOneCount ? Sprite::One : Sprite::Two;
+            host.BlitMolecule(sprite, r, Mol.X[i], Mol.Y[i]);
+            host.BlitMolecule(sprite, r, Mol.X[i] + Mol.Vx[i], Mol.Y[i] + Mol.Vy[i]);
+        }
+        host.EndTickDrawing();
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
+}
+BENCHMARK(BM_DrawTickOfRadius)->ArgNames({"n", "r"})->ArgsProduct({{1000}, {2, 8, 10, 11, 15, 20}});
 
 // The same drawing as BM_DrawTick, through the host and as one transfer after another
 // (the general BitBlt of every image, as a full repaint draws them), timed in turns of

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace velmox::platform::detail {
@@ -19,7 +20,14 @@ namespace {
 // fast path: exclusive-or with black changes nothing, so leaving those pixels out
 // gives the same result. Other images, a disc drawn a pixel wider among them, take
 // the general transfer.
+//
+// Sides up to MaxUnrolled have a straight run of vector operations of their own, with
+// no loop or branch per row: their images are small, so that the work around the
+// pixels counts. Larger ones follow a list of pieces made once per drawing (each
+// such piece of code would take long to compile, and would gain little over the
+// pixels of a large image).
 constexpr int MaxSide = 40;
+constexpr int MaxUnrolled = 20;
 
 struct RowSpan {
     int first = 0, width = 0;
@@ -85,24 +93,71 @@ template <int Lanes, int Side, int... Row>
      ...);
 }
 
+// The pixels of a larger side's shape on a surface of one row stride, cut into pieces
+// of 8, 4, 2 and 1 pixels (no eights where the processor lacks them) and listed by
+// size: per image one loop over the pieces of each size.
+constexpr int PieceSizes = 4;
+constexpr int MaxPieces = MaxSide * (MaxSide / 4 + 2); // pieces of 4, then 2 and 1
+struct Plan {
+    struct At {
+        std::int32_t d, s; // offsets in the surface and in the image
+    };
+    int side = 0;
+    int begin[PieceSizes + 1] = {}; // pieces of 8 >> k pixels: at[begin[k] .. begin[k + 1])
+    At at[MaxPieces];
+};
+
+void MakePlan(Plan& plan, int side, std::ptrdiff_t stride, bool wide) {
+    plan.side = side;
+    int n = 0;
+    for (int k = 0; k < PieceSizes; ++k) {
+        plan.begin[k] = n;
+        const int size = 8 >> k;
+        if (size == 8 && !wide) continue;
+        for (int y = 0; y < side; ++y) {
+            const RowSpan span = DiscRow(side, y);
+            // The row's pieces of this size come after those of the larger sizes.
+            int x = span.first;
+            int left = span.width;
+            for (int larger = wide ? 8 : 4; larger > size; larger /= 2) {
+                x += left / larger * larger;
+                left %= larger;
+            }
+            for (; left >= size; left -= size, x += size)
+                plan.at[n++] = {static_cast<std::int32_t>(y * stride + x), y * side + x};
+        }
+    }
+    plan.begin[PieceSizes] = n;
+}
+
+template <class Piece>
+[[gnu::always_inline]] inline void XorPieces(Pixel* d, const Pixel* s, const Plan::At* from,
+                                             const Plan::At* to) {
+    for (const Plan::At* p = from; p != to; ++p)
+        XorPiece<Piece>(d + p->d, s + p->s);
+}
+
 // The bounds of the images drawn on the fast path.
 struct Box {
     int left, top, right, bottom;
 };
 
-// From the first of `count` entries on, the images of `bitmap` (its pixels at s) that lie
-// whole inside dst, for as long as they follow one another; returns how many it drew.
+// From the first of `count` entries on, the images of `bitmap` (its pixels at s, a
+// square of the plan's side; the plan's pieces for the larger sides) that lie whole
+// inside dst, for as long as they follow one another; returns how many it drew.
 using DiscRun = int (*)(Surface& dst, const BitmapAt* b, int count, const BitmapObject* bitmap,
-                        const Pixel* s, Box& box);
+                        const Pixel* s, const Plan& plan, Box& box);
 
-template <int Lanes, int Side>
-[[gnu::always_inline]] inline int XorDiscRun(Surface& dst, const BitmapAt* b, int count,
-                                             const BitmapObject* bitmap, const Pixel* s, Box& box) {
+// The same with Draw(d) drawing one image whose corner is at d.
+template <class Draw>
+[[gnu::always_inline]] inline int XorImagesWhile(Surface& dst, const BitmapAt* b, int count,
+                                                 const BitmapObject* bitmap, int side, Box& box,
+                                                 Draw draw) {
     const std::ptrdiff_t stride = dst.width;
     Pixel* const pixels = dst.pixels.data();
     // Corners from 0 to these lie inside, compared as unsigned so negatives fall out.
-    const auto lastX = static_cast<unsigned>(dst.width - Side);
-    const auto lastY = static_cast<unsigned>(dst.height - Side);
+    const auto lastX = static_cast<unsigned>(dst.width - side);
+    const auto lastY = static_cast<unsigned>(dst.height - side);
     Box area = box;
     int k = 0;
     for (; k < count; ++k) {
@@ -110,28 +165,62 @@ template <int Lanes, int Side>
         if (b[k].bitmap != bitmap || static_cast<unsigned>(x) > lastX ||
             static_cast<unsigned>(y) > lastY)
             break;
-        XorDiscRows<Lanes, Side>(pixels + y * stride + x, stride, s,
-                                 std::make_integer_sequence<int, Side>{});
+        draw(pixels + y * stride + x, stride);
         area.left = std::min(area.left, x);
         area.top = std::min(area.top, y);
-        area.right = std::max(area.right, x + Side);
-        area.bottom = std::max(area.bottom, y + Side);
+        area.right = std::max(area.right, x + side);
+        area.bottom = std::max(area.bottom, y + side);
     }
     box = area;
     return k;
 }
 
+template <int Lanes, int Side>
+[[gnu::always_inline]] inline int XorDiscs(Surface& dst, const BitmapAt* b, int count,
+                                           const BitmapObject* bitmap, const Pixel* s, const Plan&,
+                                           Box& box) {
+    return XorImagesWhile(
+        dst, b, count, bitmap, Side,
+        box, [s](Pixel * d, std::ptrdiff_t stride) __attribute__((always_inline)) {
+            XorDiscRows<Lanes, Side>(d, stride, s, std::make_integer_sequence<int, Side>{});
+        });
+}
+
+template <int Lanes>
+[[gnu::always_inline]] inline int XorPlanned(Surface& dst, const BitmapAt* b, int count,
+                                             const BitmapObject* bitmap, const Pixel* s,
+                                             const Plan& plan, Box& box) {
+    const Plan::At* const at = plan.at;
+    const int* const begin = plan.begin;
+    return XorImagesWhile(
+        dst, b, count, bitmap, plan.side,
+        box, [=](Pixel * d, std::ptrdiff_t) __attribute__((always_inline)) {
+            if constexpr (Lanes == 8) XorPieces<EightPixels>(d, s, at + begin[0], at + begin[1]);
+            XorPieces<FourPixels>(d, s, at + begin[1], at + begin[2]);
+            XorPieces<std::uint64_t>(d, s, at + begin[2], at + begin[3]);
+            XorPieces<std::uint32_t>(d, s, at + begin[3], at + begin[4]);
+        });
+}
+
+// By side / 2 - 1 for the sides up to MaxUnrolled, then the planned one.
 template <int Side>
 int NarrowDisc(Surface& dst, const BitmapAt* b, int count, const BitmapObject* bitmap,
-               const Pixel* s, Box& box) {
-    return XorDiscRun<4, Side>(dst, b, count, bitmap, s, box);
+               const Pixel* s, const Plan& plan, Box& box) {
+    if constexpr (Side == 0)
+        return XorPlanned<4>(dst, b, count, bitmap, s, plan, box);
+    else
+        return XorDiscs<4, Side>(dst, b, count, bitmap, s, plan, box);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
 template <int Side>
 __attribute__((target("avx2"))) int WideDisc(Surface& dst, const BitmapAt* b, int count,
-                                             const BitmapObject* bitmap, const Pixel* s, Box& box) {
-    return XorDiscRun<8, Side>(dst, b, count, bitmap, s, box);
+                                             const BitmapObject* bitmap, const Pixel* s,
+                                             const Plan& plan, Box& box) {
+    if constexpr (Side == 0)
+        return XorPlanned<8>(dst, b, count, bitmap, s, plan, box);
+    else
+        return XorDiscs<8, Side>(dst, b, count, bitmap, s, plan, box);
 }
 bool HasWidePieces() {
     static const bool has = __builtin_cpu_supports("avx2") != 0;
@@ -140,59 +229,61 @@ bool HasWidePieces() {
 #else
 template <int Side>
 int WideDisc(Surface& dst, const BitmapAt* b, int count, const BitmapObject* bitmap, const Pixel* s,
-             Box& box) {
-    return NarrowDisc<Side>(dst, b, count, bitmap, s, box);
+             const Plan& plan, Box& box) {
+    return NarrowDisc<Side>(dst, b, count, bitmap, s, plan, box);
 }
 bool HasWidePieces() {
     return false;
 }
 #endif
 
-// By side / 2, for sides 2 .. MaxSide.
+// The unrolled sides 2 .. MaxUnrolled by side / 2 - 1, the planned one last.
 template <int... Half>
 constexpr auto NarrowDiscs(std::integer_sequence<int, Half...>) {
-    return std::array<DiscRun, sizeof...(Half)>{NarrowDisc<2 * Half + 2>...};
+    return std::array<DiscRun, sizeof...(Half) + 1>{NarrowDisc<2 * Half + 2>..., NarrowDisc<0>};
 }
 template <int... Half>
 constexpr auto WideDiscs(std::integer_sequence<int, Half...>) {
-    return std::array<DiscRun, sizeof...(Half)>{WideDisc<2 * Half + 2>...};
+    return std::array<DiscRun, sizeof...(Half) + 1>{WideDisc<2 * Half + 2>..., WideDisc<0>};
 }
-constexpr auto NarrowByHalfSide = NarrowDiscs(std::make_integer_sequence<int, MaxSide / 2>{});
-constexpr auto WideByHalfSide = WideDiscs(std::make_integer_sequence<int, MaxSide / 2>{});
+constexpr auto NarrowBySide = NarrowDiscs(std::make_integer_sequence<int, MaxUnrolled / 2>{});
+constexpr auto WideBySide = WideDiscs(std::make_integer_sequence<int, MaxUnrolled / 2>{});
 
 bool Wide = true;
 
-// The disc transfer of an image, or none when its shape is not known or it has pixels
-// that are not black outside the shape.
-template <int... Half>
-bool InShape(const Surface& image, std::integer_sequence<int, Half...>) {
+// Whether the fast path knows the shape of an image: a square of an even side up to
+// MaxSide whose pixels outside the disc are all black.
+bool InShape(const Surface& image) {
     const int side = image.width;
-    const RowSpan* rows = nullptr;
-    ((side == 2 * Half + 2 ? (rows = Disc<2 * Half + 2>.data(), 0) : 0), ...);
-    if (rows == nullptr || image.height != side) return false;
+    if (side < 2 || side > MaxSide || side % 2 != 0 || image.height != side) return false;
     for (int y = 0; y < side; ++y) {
         const Pixel* row = image.Row(y);
+        const RowSpan span = DiscRow(side, y);
         for (int x = 0; x < side; ++x)
-            if (row[x] != 0 && (x < rows[y].first || x >= rows[y].first + rows[y].width))
-                return false;
+            if (row[x] != 0 && (x < span.first || x >= span.first + span.width)) return false;
     }
     return true;
 }
 
-DiscRun DiscRunOf(const Surface& image, bool wide) {
-    if (!InShape(image, std::make_integer_sequence<int, MaxSide / 2>{})) return nullptr;
-    const auto k = static_cast<std::size_t>(image.width / 2 - 1);
-    return wide ? WideByHalfSide[k] : NarrowByHalfSide[k];
+// The fast transfer of an image, or none; the plan made for it when it takes one.
+DiscRun DiscRunOf(const Surface& image, bool wide, std::ptrdiff_t stride, Plan& plan) {
+    if (!InShape(image)) return nullptr;
+    plan.side = image.width;
+    const auto k = static_cast<std::size_t>(std::min(image.width, MaxUnrolled + 2) / 2 - 1);
+    if (image.width > MaxUnrolled) MakePlan(plan, image.width, stride, wide);
+    return wide ? WideBySide[k] : NarrowBySide[k];
 }
 
 } // namespace
 
 void XorBitmapsOnto(Surface& dst, const BitmapAt* bitmaps, int count, Touched& touched) {
-    // The shape of each distinct image, looked at once.
+    // The shape of each distinct image, looked at once; the last plan for an image
+    // beyond the known ones.
     const bool wide = Wide && HasWidePieces();
     constexpr int Known = 4;
     const BitmapObject* known[Known] = {};
     DiscRun discs[Known] = {};
+    Plan plans[Known + 1];
     int distinct = 0;
 
     Box box{dst.width, dst.height, 0, 0};
@@ -213,16 +304,19 @@ void XorBitmapsOnto(Surface& dst, const BitmapAt* bitmaps, int count, Touched& t
         int at = 0;
         while (at < distinct && known[at] != b.bitmap)
             ++at;
-        DiscRun disc = at < distinct ? discs[at] : DiscRunOf(image, wide);
-        if (at == distinct && distinct < Known) {
-            known[distinct] = b.bitmap;
-            discs[distinct++] = disc;
+        Plan& plan = plans[at];
+        const DiscRun disc = at < distinct ? discs[at] : DiscRunOf(image, wide, dst.width, plan);
+        if (at == distinct) {
+            if (distinct < Known) {
+                known[distinct] = b.bitmap;
+                discs[distinct++] = disc;
+            }
         }
         // The run of this image from here on, and the one after it that the run stopped
         // at when it lies outside (or the image has no fast path).
-        const int done = disc != nullptr
-                             ? disc(dst, bitmaps + k, count - k, b.bitmap, image.pixels.data(), box)
-                             : 0;
+        const int done = disc != nullptr ? disc(dst, bitmaps + k, count - k, b.bitmap,
+                                                image.pixels.data(), plan, box)
+                                         : 0;
         k += done;
         if (k < count && bitmaps[k].bitmap == b.bitmap) {
             XorImage(dst, bitmaps[k].x, bitmaps[k].y, image, touched);

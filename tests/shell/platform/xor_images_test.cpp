@@ -79,9 +79,10 @@ class XorImages : public ::testing::TestWithParam<bool> {
 };
 
 TEST_P(XorImages, GiveThePixelsOfOneTransferAfterAnother) {
-    // Sides of molecule images (2 r), an odd one, one past the fast path's limit; some
-    // fully filled so that no row has black ends.
-    for (const int side : {2, 4, 6, 10, 11, 16, 40, 41})
+    // Sides of molecule images (2 r), an odd one, one past the fast path's limit, the two
+    // either side of where its unrolled code ends; some fully filled so that no row has
+    // black ends.
+    for (const int side : {2, 4, 6, 10, 11, 16, 20, 22, 40, 41})
         for (const Shape shape : {Shape::Tight, Shape::Widened, Shape::Full})
             images.push_back(MakeImage(side, shape, static_cast<unsigned>(images.size())));
     Surface target(97, 61);
