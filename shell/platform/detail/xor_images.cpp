@@ -23,9 +23,9 @@ namespace {
 //
 // Sides up to MaxUnrolled have a straight run of vector operations of their own, with
 // no loop or branch per row: their images are small, so that the work around the
-// pixels counts. Larger ones follow a list of pieces made once per drawing (each
-// such piece of code would take long to compile, and would gain little over the
-// pixels of a large image).
+// pixels counts. Larger ones are exclusive-ored whole, row by row in a loop: their
+// pixels outside the disc are black too, and code of their own for each of them would
+// take long to compile for little gain over the pixels of a large image.
 constexpr int MaxSide = 40;
 constexpr int MaxUnrolled = 20;
 
@@ -93,48 +93,20 @@ template <int Lanes, int Side, int... Row>
      ...);
 }
 
-// The pixels of a larger side's shape on a surface of one row stride, cut into pieces
-// of 8, 4, 2 and 1 pixels (no eights where the processor lacks them) and listed by
-// size: per image one loop over the pieces of each size.
-constexpr int PieceSizes = 4;
-constexpr int MaxPieces = MaxSide * (MaxSide / 4 + 2); // pieces of 4, then 2 and 1
-struct Plan {
-    struct At {
-        std::int32_t d, s; // offsets in the surface and in the image
-    };
-    int side = 0;
-    int begin[PieceSizes + 1] = {}; // pieces of 8 >> k pixels: at[begin[k] .. begin[k + 1])
-    At at[MaxPieces];
-};
-
-void MakePlan(Plan& plan, int side, std::ptrdiff_t stride, bool wide) {
-    plan.side = side;
-    int n = 0;
-    for (int k = 0; k < PieceSizes; ++k) {
-        plan.begin[k] = n;
-        const int size = 8 >> k;
-        if (size == 8 && !wide) continue;
-        for (int y = 0; y < side; ++y) {
-            const RowSpan span = DiscRow(side, y);
-            // The row's pieces of this size come after those of the larger sizes.
-            int x = span.first;
-            int left = span.width;
-            for (int larger = wide ? 8 : 4; larger > size; larger /= 2) {
-                x += left / larger * larger;
-                left %= larger;
-            }
-            for (; left >= size; left -= size, x += size)
-                plan.at[n++] = {static_cast<std::int32_t>(y * stride + x), y * side + x};
-        }
-    }
-    plan.begin[PieceSizes] = n;
+// a = d ^ s, and a put at d: for a row whose last piece overlaps the one before it,
+// read before that one is written. Pieces go by reference: vectors wider than the
+// processor's default ones as values would change the calling convention.
+template <class Piece>
+[[gnu::always_inline]] inline void XorOf(Piece& a, const Pixel* d, const Pixel* s) {
+    Piece b;
+    std::memcpy(&a, d, sizeof a);
+    std::memcpy(&b, s, sizeof b);
+    a ^= b;
 }
 
 template <class Piece>
-[[gnu::always_inline]] inline void XorPieces(Pixel* d, const Pixel* s, const Plan::At* from,
-                                             const Plan::At* to) {
-    for (const Plan::At* p = from; p != to; ++p)
-        XorPiece<Piece>(d + p->d, s + p->s);
+[[gnu::always_inline]] inline void Put(Pixel* d, const Piece& a) {
+    std::memcpy(d, &a, sizeof a);
 }
 
 // The bounds of the images drawn on the fast path.
@@ -143,10 +115,10 @@ struct Box {
 };
 
 // From the first of `count` entries on, the images of `bitmap` (its pixels at s, a
-// square of the plan's side; the plan's pieces for the larger sides) that lie whole
-// inside dst, for as long as they follow one another; returns how many it drew.
+// square of `side`) that lie whole inside dst, for as long as they follow one another; returns how
+// many it drew.
 using DiscRun = int (*)(Surface& dst, const BitmapAt* b, int count, const BitmapObject* bitmap,
-                        const Pixel* s, const Plan& plan, Box& box);
+                        const Pixel* s, int side, Box& box);
 
 // The same with Draw(d) drawing one image whose corner is at d.
 template <class Draw>
@@ -177,7 +149,7 @@ template <class Draw>
 
 template <int Lanes, int Side>
 [[gnu::always_inline]] inline int XorDiscs(Surface& dst, const BitmapAt* b, int count,
-                                           const BitmapObject* bitmap, const Pixel* s, const Plan&,
+                                           const BitmapObject* bitmap, const Pixel* s, int,
                                            Box& box) {
     return XorImagesWhile(
         dst, b, count, bitmap, Side,
@@ -187,40 +159,45 @@ template <int Lanes, int Side>
 }
 
 template <int Lanes>
-[[gnu::always_inline]] inline int XorPlanned(Surface& dst, const BitmapAt* b, int count,
-                                             const BitmapObject* bitmap, const Pixel* s,
-                                             const Plan& plan, Box& box) {
-    const Plan::At* const at = plan.at;
-    const int* const begin = plan.begin;
+[[gnu::always_inline]] inline int XorSquares(Surface& dst, const BitmapAt* b, int count,
+                                             const BitmapObject* bitmap, const Pixel* s, int side,
+                                             Box& box) {
+    using Piece = std::conditional_t<Lanes == 8, EightPixels, FourPixels>;
     return XorImagesWhile(
-        dst, b, count, bitmap, plan.side,
-        box, [=](Pixel * d, std::ptrdiff_t) __attribute__((always_inline)) {
-            if constexpr (Lanes == 8) XorPieces<EightPixels>(d, s, at + begin[0], at + begin[1]);
-            XorPieces<FourPixels>(d, s, at + begin[1], at + begin[2]);
-            XorPieces<std::uint64_t>(d, s, at + begin[2], at + begin[3]);
-            XorPieces<std::uint32_t>(d, s, at + begin[3], at + begin[4]);
+        dst, b, count, bitmap, side,
+        box, [=](Pixel * d, std::ptrdiff_t stride) __attribute__((always_inline)) {
+            const Pixel* from = s;
+            for (int y = 0; y < side; ++y, d += stride, from += side) {
+                Piece last, a;
+                XorOf(last, d + side - Lanes, from + side - Lanes);
+                for (int i = 0; i + Lanes < side; i += Lanes) {
+                    XorOf(a, d + i, from + i);
+                    Put(d + i, a);
+                }
+                Put(d + side - Lanes, last);
+            }
         });
 }
 
-// By side / 2 - 1 for the sides up to MaxUnrolled, then the planned one.
+// Side 0 stands for the sides beyond MaxUnrolled.
 template <int Side>
 int NarrowDisc(Surface& dst, const BitmapAt* b, int count, const BitmapObject* bitmap,
-               const Pixel* s, const Plan& plan, Box& box) {
+               const Pixel* s, int side, Box& box) {
     if constexpr (Side == 0)
-        return XorPlanned<4>(dst, b, count, bitmap, s, plan, box);
+        return XorSquares<4>(dst, b, count, bitmap, s, side, box);
     else
-        return XorDiscs<4, Side>(dst, b, count, bitmap, s, plan, box);
+        return XorDiscs<4, Side>(dst, b, count, bitmap, s, side, box);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
 template <int Side>
 __attribute__((target("avx2"))) int WideDisc(Surface& dst, const BitmapAt* b, int count,
-                                             const BitmapObject* bitmap, const Pixel* s,
-                                             const Plan& plan, Box& box) {
+                                             const BitmapObject* bitmap, const Pixel* s, int side,
+                                             Box& box) {
     if constexpr (Side == 0)
-        return XorPlanned<8>(dst, b, count, bitmap, s, plan, box);
+        return XorSquares<8>(dst, b, count, bitmap, s, side, box);
     else
-        return XorDiscs<8, Side>(dst, b, count, bitmap, s, plan, box);
+        return XorDiscs<8, Side>(dst, b, count, bitmap, s, side, box);
 }
 bool HasWidePieces() {
     static const bool has = __builtin_cpu_supports("avx2") != 0;
@@ -229,15 +206,15 @@ bool HasWidePieces() {
 #else
 template <int Side>
 int WideDisc(Surface& dst, const BitmapAt* b, int count, const BitmapObject* bitmap, const Pixel* s,
-             const Plan& plan, Box& box) {
-    return NarrowDisc<Side>(dst, b, count, bitmap, s, plan, box);
+             int side, Box& box) {
+    return NarrowDisc<Side>(dst, b, count, bitmap, s, side, box);
 }
 bool HasWidePieces() {
     return false;
 }
 #endif
 
-// The unrolled sides 2 .. MaxUnrolled by side / 2 - 1, the planned one last.
+// The unrolled sides 2 .. MaxUnrolled by side / 2 - 1, the larger ones last.
 template <int... Half>
 constexpr auto NarrowDiscs(std::integer_sequence<int, Half...>) {
     return std::array<DiscRun, sizeof...(Half) + 1>{NarrowDisc<2 * Half + 2>..., NarrowDisc<0>};
@@ -265,25 +242,21 @@ bool InShape(const Surface& image) {
     return true;
 }
 
-// The fast transfer of an image, or none; the plan made for it when it takes one.
-DiscRun DiscRunOf(const Surface& image, bool wide, std::ptrdiff_t stride, Plan& plan) {
+// The fast transfer of an image, or none.
+DiscRun DiscRunOf(const Surface& image, bool wide) {
     if (!InShape(image)) return nullptr;
-    plan.side = image.width;
     const auto k = static_cast<std::size_t>(std::min(image.width, MaxUnrolled + 2) / 2 - 1);
-    if (image.width > MaxUnrolled) MakePlan(plan, image.width, stride, wide);
     return wide ? WideBySide[k] : NarrowBySide[k];
 }
 
 } // namespace
 
 void XorBitmapsOnto(Surface& dst, const BitmapAt* bitmaps, int count, Touched& touched) {
-    // The shape of each distinct image, looked at once; the last plan for an image
-    // beyond the known ones.
+    // The shape of each distinct image, looked at once.
     const bool wide = Wide && HasWidePieces();
     constexpr int Known = 4;
     const BitmapObject* known[Known] = {};
     DiscRun discs[Known] = {};
-    Plan plans[Known + 1];
     int distinct = 0;
 
     Box box{dst.width, dst.height, 0, 0};
@@ -304,8 +277,7 @@ void XorBitmapsOnto(Surface& dst, const BitmapAt* bitmaps, int count, Touched& t
         int at = 0;
         while (at < distinct && known[at] != b.bitmap)
             ++at;
-        Plan& plan = plans[at];
-        const DiscRun disc = at < distinct ? discs[at] : DiscRunOf(image, wide, dst.width, plan);
+        const DiscRun disc = at < distinct ? discs[at] : DiscRunOf(image, wide);
         if (at == distinct) {
             if (distinct < Known) {
                 known[distinct] = b.bitmap;
@@ -315,7 +287,7 @@ void XorBitmapsOnto(Surface& dst, const BitmapAt* bitmaps, int count, Touched& t
         // The run of this image from here on, and the one after it that the run stopped
         // at when it lies outside (or the image has no fast path).
         const int done = disc != nullptr ? disc(dst, bitmaps + k, count - k, b.bitmap,
-                                                image.pixels.data(), plan, box)
+                                                image.pixels.data(), image.width, box)
                                          : 0;
         k += done;
         if (k < count && bitmaps[k].bitmap == b.bitmap) {
