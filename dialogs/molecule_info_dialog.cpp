@@ -2,6 +2,7 @@
 
 #include "core/guarded_sqrt.h"
 #include "core/sim_state.h"
+#include "shell/main_menu.h"
 #include "shell/mouse_modes.h"
 #include "shell/platform/controls.h"
 #include "shell/platform/dialog.h"
@@ -107,7 +108,7 @@ LResult Procedure(WindowHandle dialog, std::uint32_t message, WParam wParam, LPa
             ShowAimedVelocity(dialog, lParam);
             return 1;
         case IDOK: // Done
-            EndModifyMode();
+            RedrawIfMoleculesMove(EndModifyMode);
             Close(dialog);
             return 1;
         case CloseButton: // the modify mode goes on without the dialog

@@ -159,7 +159,7 @@ void Close(WindowHandle dialog) {
     }
     if (Sim.InteractionRadiusOne != S.interactionOne ||
         Sim.InteractionRadiusTwo != S.interactionTwo)
-        BuildRegions();
+        RedrawIfMoleculesMove(BuildRegions);
     Finish(dialog);
 }
 

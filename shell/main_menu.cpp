@@ -1,11 +1,15 @@
 #include "shell/main_menu.h"
 
 #include "core/commands/run_requests.h"
+#include "core/sim_state.h"
 #include "shell/command_ids.h"
 #include "shell/platform/menu.h"
 #include "shell/platform/message_queue.h"
 #include "shell/platform/messages.h"
 #include "shell/shell_state.h"
+
+#include <algorithm>
+#include <array>
 
 namespace velmox {
 
@@ -32,6 +36,17 @@ void ShowRunItem() {
 
 void RepaintBoxNow() {
     if (MainWindow) SendMessage(MainWindow, WM_PAINT, 0, 0);
+}
+
+void RedrawIfMoleculesMove(void (*change)()) {
+    static std::array<double, MaxMolecules> x, y;
+    const int n = std::clamp<int>(Sim.MoleculeCount, 0, MaxMolecules);
+    std::copy_n(Mol.X, n, x.begin());
+    std::copy_n(Mol.Y, n, y.begin());
+    change();
+    if (!std::equal(x.begin(), x.begin() + n, Mol.X) ||
+        !std::equal(y.begin(), y.begin() + n, Mol.Y))
+        RepaintBoxNow();
 }
 
 } // namespace velmox

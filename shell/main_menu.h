@@ -20,4 +20,11 @@ void ShowRunItem();
 // this returns. Nothing before the window exists.
 void RepaintBoxNow();
 
+// Runs a change that rebuilds the collision regions (ending modify mode, a new
+// interaction radius). The rebuild pulls a molecule lying closer to a wall than its
+// interaction radius inside, without drawing it; one that moved is still shown where it
+// lay, and the ticks would leave that image and another one behind for good, so the
+// whole box is then redrawn.
+void RedrawIfMoleculesMove(void (*change)());
+
 } // namespace velmox

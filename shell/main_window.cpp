@@ -3,6 +3,7 @@
 #include "core/box_size.h"
 #include "core/reset.h"
 #include "core/sim_state.h"
+#include "measure/viewers/viewers.h"
 #include "shell/box_render.h"
 #include "shell/command_ids.h"
 #include "shell/main_menu.h"
@@ -99,6 +100,10 @@ LResult MainWindowProc(WindowHandle window, std::uint32_t message, WParam wParam
         return 0;
     case WM_PAINT:
         PaintBox();
+        // Nothing is drawn before the gas is placed or while a file is read; minimised,
+        // the readouts are hidden with the window and follow the ticks again once shown.
+        if (Sim.MoleculesPlaced != 0 && Sim.LoadInProgress == 0 && Sim.Iconic == 0)
+            RefreshOpenReadouts();
         return 0;
     case WM_COMMAND:
         if (HandleCommand(static_cast<int>(wParam & 0xFFFF), lParam)) return 0;

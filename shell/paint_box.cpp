@@ -105,6 +105,11 @@ void PaintBox() {
     if (dc == nullptr) return;
     DcHandle memory = CreateCompatibleDC(dc);
     const bool iconic = Sim.Iconic != 0;
+    // The paint covers every exclusive-or element; those it does not draw again (a file
+    // read without the sample box, say) are off the screen from now on.
+    BoxDraw.SampleBoxDrawn = 0;
+    BoxDraw.WallDrawn = 0;
+    BoxDraw.DragLineErased = 1;
 
     if (!iconic || RunningOrStepping()) {
         FillBackground(dc);

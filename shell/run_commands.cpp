@@ -31,7 +31,7 @@ void RunOrStop() {
     if (Sim.MoleculeInfoOpen != 0 && MoleculeInfoWindow)
         SendMessage(MoleculeInfoWindow, WM_COMMAND, 1, 0);
     else
-        EndModifyMode();
+        RedrawIfMoleculesMove(EndModifyMode);
     FlipRunRequest();
     ShowRunItem();
 }

@@ -1,6 +1,10 @@
 #include "measure/viewers/viewer_windows.h"
 
+#include "core/sim_state.h"
+#include "measure/viewers/viewers.h"
 #include "shell/platform/controls.h"
+#include "shell/platform/message_queue.h"
+#include "shell/platform/messages.h"
 #include "shell/shell_state.h"
 #include "shell/window_host.h"
 
@@ -29,6 +33,14 @@ void AttachViewerWindow(Window which, platform::WindowHandle dialog) {
         return;
     }
     ProgramHost().SetWindow(which, dialog);
+}
+
+void RefreshOpenReadouts() {
+    using namespace platform;
+    if (Sim.EntropyInfoOpen != 0 && EntropyInfoWindow)
+        PostMessage(EntropyInfoWindow, WM_COMMAND, CommandRefresh, 0);
+    if (Sim.PressureInfoOpen != 0 && PressureInfoWindow)
+        PostMessage(PressureInfoWindow, WM_COMMAND, CommandRefresh, 0);
 }
 
 bool ReadLimitedInt(platform::WindowHandle dialog, int id, int maxChars, int& value) {

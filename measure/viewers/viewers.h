@@ -14,6 +14,11 @@ void OpenPressureInfo();
 // The Functions of time viewer (menu command 54).
 void OpenTimeViewer();
 
+// Posts the refresh request to the open Entropy and Pressure dialogs, as a tick does.
+// The box is repainted whole when the gas is placed afresh or read from a file; the two
+// readouts then show that gas, not the one before it, even while the gas stands.
+void RefreshOpenReadouts();
+
 // Command id of the Distribution Viewer's plot context menu item "Show theoretical curve".
 inline constexpr int CommandTheoryCurve = 70;
 

@@ -28,6 +28,9 @@ struct ShownMessageBox {
     unsigned flags = 0;
     std::string shownText, shownCaption, shownIcon; // as the box showed them
     std::vector<std::string> shownButtons;
+    int shownWidth = 0;   // without the desktop's frame
+    int captionWidth = 0; // the caption set in bold, as desktops show it
+    int lineHeight = 0;   // of a line of the box's text
     int answer = 0;
 };
 const std::vector<ShownMessageBox>& MessageBoxesShown();

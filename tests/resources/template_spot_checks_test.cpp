@@ -194,7 +194,7 @@ TEST(TemplateSpotChecks, ControlsThatAreEasyToGetWrong) {
         {"NStepsDlg", 2, CK::PushButton, "&Cancel", {50, 27, 30, 10}, tab},
 
         {"WorkDirDlg", 200, CK::Edit, "", {52, 4, 86, 12}, field, 63},
-        {"WorkDirDlg", 201, CK::PushButton, "Ok", {82, 22, 36, 14}, tab},
+        {"WorkDirDlg", 201, CK::DefaultPushButton, "Ok", {82, 22, 36, 14}, tab},
         {"WorkDirDlg", 202, CK::PushButton, "Cancel", {24, 22, 36, 14}, tab},
         {"WorkDirDlg", none, CK::RightText, "Work files:", {4, 6, 46, 8}},
 

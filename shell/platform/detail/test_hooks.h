@@ -19,6 +19,8 @@ struct BoxRecord {
     unsigned flags = 0;
     std::string shownText, shownCaption, shownIcon;
     std::vector<std::string> shownButtons;
+    int shownWidth = 0;                   // of the box as shown, without the desktop's frame
+    int captionWidth = 0, lineHeight = 0; // the caption set in bold, a line of its text
     int answer = 0;
 };
 void RecordBox(BoxRecord record);

@@ -6,9 +6,12 @@
 #include "shell/platform/qt/frame_widget.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <string>
 
@@ -102,6 +105,31 @@ int AnswerOf(QMessageBox::StandardButton button, unsigned flags) {
     }
 }
 
+// Desktops set the caption in bold beside the frame's icon and its three buttons; the
+// toolkit sizes a box for the caption and about one button, so a long caption over a
+// short text ("Recirculation Counter") was cut short. The box is made at least this wide.
+int BoldCaptionWidth(const QString& caption) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(caption);
+}
+
+int LineHeight() {
+    return QFontMetrics(QApplication::font()).height();
+}
+
+int CaptionRoom(const QString& caption) {
+    return BoldCaptionWidth(caption) + 6 * LineHeight();
+}
+
+void LeaveRoomForCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    grid->addItem(new QSpacerItem(CaptionRoom(box.windowTitle()), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 int MessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
@@ -117,6 +145,7 @@ int MessageBox(WindowHandle owner, std::string_view text, std::string_view capti
                               ? QMessageBox::Yes
                               : QMessageBox::Ok);
     box->setWindowModality(Qt::ApplicationModal);
+    LeaveRoomForCaption(*box);
 
     detail::BoxRecord record;
     record.owner = owner.id;
@@ -139,6 +168,9 @@ int MessageBox(WindowHandle owner, std::string_view text, std::string_view capti
     // The owner's destruction takes the box with it.
     QObject::connect(box, &QObject::destroyed, [&finished] { finished = true; });
     box->show();
+    record.shownWidth = box->width();
+    record.captionWidth = BoldCaptionWidth(box->windowTitle());
+    record.lineHeight = LineHeight();
 
     // Tests answer scripted boxes once everything queued before has been dispatched.
     detail::RunModalLoop(finished, [&] {

@@ -89,6 +89,9 @@ void RecordBox(BoxRecord record) {
     shown.shownCaption = std::move(record.shownCaption);
     shown.shownIcon = std::move(record.shownIcon);
     shown.shownButtons = std::move(record.shownButtons);
+    shown.shownWidth = record.shownWidth;
+    shown.captionWidth = record.captionWidth;
+    shown.lineHeight = record.lineHeight;
     shown.answer = record.answer;
     Boxes.push_back(std::move(shown));
 }

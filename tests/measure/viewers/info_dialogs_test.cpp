@@ -2,10 +2,13 @@
 // viewer after each tick.
 #include "viewer_fixture.h"
 
+#include "files/sim_file_io.h"
 #include "measure/entropy.h"
 #include "measure/pressure_readings.h"
+#include "shell/window_file_host.h"
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace velmox::test {
@@ -211,6 +214,49 @@ TEST_F(PressureDialog, ResetTimeAverageCountsFromOneAgain) {
     Settle();
     EXPECT_EQ(Sim.PressureInfoOpen, 0);
     EXPECT_FALSE(IsWindow(d));
+}
+
+// A gas placed afresh (the Reset command, a new size of the box) or read from a file is
+// shown by both readouts at once, while the gas stands, not only after the next tick.
+TEST_F(ViewerTest, TheReadoutsShowANewGasBeforeAnyTick) {
+    Gas(100);
+    Ticks(5);
+    const std::string saved = (folder / "five-ticks.sim").string();
+    ASSERT_TRUE(WriteSimulationFile(saved, ProgramFileHost()));
+    Command(command::Entropy);
+    Command(command::Pressure);
+    const WindowHandle entropy = EntropyInfoWindow, pressure = PressureInfoWindow;
+    ASSERT_TRUE(entropy);
+    ASSERT_TRUE(pressure);
+
+    struct Case {
+        const char* name;
+        std::function<void()> replaceGas;
+    };
+    const Case cases[] = {
+        {"Reset", [] { Command(command::Reset); }},
+        {"a new size of the box",
+         [] {
+             SendMessage(MainWindow, WM_SIZE, SIZE_RESTORED,
+                         MakeLParam(Sim.ClientWidth - 40, Sim.ClientHeight - 20));
+             Settle();
+         }},
+        {"a file read", [&saved] { ASSERT_TRUE(ReadSimulationFile(saved, ProgramFileHost())); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ticks(40);
+        ASSERT_EQ(Text(pressure, 711), std::to_string(Sim.PressureTicks) + " ticks");
+        c.replaceGas();
+        DrainThroughLoop();
+        ASSERT_EQ(Sim.Running, 0);
+        EXPECT_EQ(Text(pressure, 711), std::to_string(Sim.PressureTicks) + " ticks");
+        EXPECT_EQ(Text(pressure, 700), Format("%g", TimeAveragePressures().left));
+        double s = 0, v = 0;
+        ComputeEntropy(SpeciesCodeOne, s, v);
+        EXPECT_EQ(Text(entropy, 601), Format("%10.4f", s));
+        EXPECT_EQ(Text(entropy, 600), Format("%10.4f", v));
+    }
 }
 
 TEST_F(ViewerTest, EveryOpenViewerIsAskedToRefreshAfterEachTickInOrder) {

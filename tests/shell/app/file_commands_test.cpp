@@ -5,6 +5,7 @@
 #include "files/data_folder.h"
 #include "files/sim_file_io.h"
 #include "shell/command_ids.h"
+#include "shell/main_menu.h"
 #include "shell/platform/dialog_testing.h"
 #include "shell/platform/testing.h"
 #include "shell/window_file_host.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 namespace velmox::test {
@@ -173,6 +175,47 @@ TEST_F(FileCommands, TheMenuAndTheWindowFollowTheFileRead) {
     EXPECT_FALSE(Grey(command::MfpData));
     EXPECT_FALSE(Grey(command::TrackIt));
     EXPECT_EQ(Sim.ExportFormat, 4);
+}
+
+// A file read without the sample box or the wall takes them off the screen with the
+// repaint that follows; showing them again afterwards draws them.
+TEST_F(FileCommands, OutlinesAFileReadTookAwayAreDrawnWhenShownAgain) {
+    const std::string plain = (folder / "plain.sim").string();
+    ASSERT_TRUE(WriteSimulationFile(plain, ProgramFileHost()));
+    const auto rightClick = [] {
+        Mouse(platform::WM_RBUTTONDOWN, 10, 10, platform::MK_RBUTTON);
+        Mouse(platform::WM_RBUTTONUP, 10, 10, 0);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> show, showAgain;
+    };
+    const Case cases[] = {
+        {"the sample box",
+         [&] {
+             Command(command::SampleBoxEdit);
+             rightClick();
+         },
+         [] { Command(command::SampleBoxShown); }},
+        {"the wall",
+         [&] {
+             Command(command::HoleInWall);
+             rightClick();
+         },
+         [] { Command(command::SizeHole); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        ASSERT_TRUE(ReadSimulationFile(plain, ProgramFileHost()));
+        Settle();
+        const std::vector<platform::Colour> without = boxes::ReadPixels(MainWindow);
+        c.showAgain();
+        const std::vector<platform::Colour> shown = boxes::ReadPixels(MainWindow);
+        EXPECT_FALSE(shown == without) << "nothing drawn";
+        RepaintBoxNow();
+        EXPECT_TRUE(shown == boxes::ReadPixels(MainWindow)) << "not as a full repaint draws it";
+    }
 }
 
 TEST_F(FileCommands, ARefusedFileIsShownOnTheMainWindowAndChangesNothing) {

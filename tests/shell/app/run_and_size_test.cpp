@@ -3,12 +3,16 @@
 #include "app_fixture.h"
 
 #include "shell/command_ids.h"
+#include "shell/main_menu.h"
+#include "shell/platform/controls.h"
+#include "shell/platform/dialog.h"
 #include "shell/platform/dialog_testing.h"
 #include "shell/platform/testing_timers.h"
 
 #include <sys/resource.h>
 
 #include <chrono>
+#include <functional>
 
 namespace velmox::test {
 namespace {
@@ -91,6 +95,53 @@ TEST_F(RunAndStep, TheRunEndsModifyModeAndRebuildsTheRegions) {
     EXPECT_EQ(Sim.PickedMolecule, -1);
     EXPECT_EQ(Sim.TagPick, 1);
     EXPECT_EQ(Mol.X[0], Sim.InteractionRadiusOne);
+}
+
+// A molecule closer to a wall than its interaction radius (one of species two when
+// Two Species goes off and it takes the larger radius of species one, say) is pulled
+// inside when the regions are rebuilt; the box then shows it only where it is now.
+TEST_F(RunAndStep, AMoleculePulledInsideTheWallsLeavesNoImageBehind) {
+    struct Case {
+        const char* name;
+        double x; // where molecule 0 lies before the rebuild; its radius is 5
+        std::function<void()> rebuild;
+    };
+    const Case cases[] = {
+        {"Run", 2.0,
+         [] {
+             Command(command::Run);
+             Sim.Running = 0;
+         }},
+        {"Done in the Molecule Info dialog", 2.0,
+         [] {
+             Command(command::Modify);
+             ASSERT_TRUE(boxes::Click(MoleculeInfoWindow, 1));
+             Settle();
+             ASSERT_EQ(Sim.ModifyMode, 0);
+         }},
+        {"Ok in the Parameters dialog with a larger interaction radius", 5.2,
+         [] {
+             Command(command::Parameters);
+             const platform::WindowHandle dialog = ParametersWindow;
+             platform::SendMessage(
+                 dialog, platform::WM_HSCROLL, platform::MakeWParam(platform::SB_LINEDOWN, 0),
+                 static_cast<platform::LParam>(platform::GetDlgItem(dialog, 12).id));
+             ASSERT_TRUE(boxes::Click(dialog, 1));
+             Settle();
+             ASSERT_EQ(Sim.InteractionRadiusOne, 6);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sim.InteractionRadiusOne = 5;
+        Mol.X[0] = c.x;
+        RepaintBoxNow();
+        c.rebuild();
+        EXPECT_GT(Mol.X[0], c.x) << "pulled inside";
+        const std::vector<platform::Colour> shown = boxes::ReadPixels(MainWindow);
+        RepaintBoxNow();
+        EXPECT_TRUE(shown == boxes::ReadPixels(MainWindow)) << "an image left where it lay";
+    }
 }
 
 TEST_F(RunAndStep, ShortcutsRunStepAndResetWhileTheMainWindowIsActive) {

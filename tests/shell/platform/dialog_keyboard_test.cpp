@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"EnterWithoutDefaultPressesOk", "GridSizeDlg", 0, "Return", {1}},
         KeyCase{"EnterWithNeitherDoesNothing", "TimeViewerDlg", 0, "Return", {}},
         KeyCase{"EnterInAnEditField", "NStepsDlg", 0, "Return", {1}},
+        KeyCase{"EnterInTheWorkDirectoryTakesIt", "WorkDirDlg", 0, "Return", {201}},
         KeyCase{"EscapePressesCancel", "SettingsDlg", 0, "Escape", {2}},
         KeyCase{"EscapeWithoutCancelButtonIsNoCommand", "DistViewerDlg", 0, "Escape", {}},
         KeyCase{"AltMnemonicPressesARadioButton", "DistViewerDlg", 0, "Alt+X", {2}},

@@ -39,6 +39,23 @@ TEST_F(MessageBoxTest, ShowsCaptionTextLineBreaksIconAndButtons) {
     }
 }
 
+// Desktops show the caption in bold beside the frame's icon and three buttons, each
+// about a line high: a short text under a long caption leaves room for all of them.
+TEST_F(MessageBoxTest, IsWideEnoughForItsCaptionBesideTheFramesButtons) {
+    testing::ScriptMessageBoxAnswers({});
+    for (const char* caption :
+         {"Recirculation Counter", "Sample Region", "Flow boundaries counts", "Time"}) {
+        SCOPED_TRACE(caption);
+        testing::ClearMessageBoxLog();
+        MessageBox({}, "0", caption, MB_OK);
+        ASSERT_EQ(testing::MessageBoxesShown().size(), 1u);
+        const testing::ShownMessageBox& box = testing::MessageBoxesShown()[0];
+        ASSERT_GT(box.captionWidth, 0);
+        ASSERT_GT(box.lineHeight, 0);
+        EXPECT_GE(box.shownWidth, box.captionWidth + 4 * box.lineHeight);
+    }
+}
+
 TEST_F(MessageBoxTest, ScriptedAnswersInOrderThenTheCloseAnswer) {
     testing::ScriptMessageBoxAnswers({IDNO, IDYES});
     EXPECT_EQ(MessageBox({}, "q1", "VELMOX", MB_YESNO), IDNO);
