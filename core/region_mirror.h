@@ -146,9 +146,8 @@ class MirrorBlock {
     bool Alone() const {
         using detail::Slots;
         const std::uint64_t* occupied = Slots.occupied + cell_.row;
-        const std::uint64_t around = ((occupied[0] >> cell_.column) & 7) |
-                                     ((occupied[1] >> cell_.column) & 5) |
-                                     ((occupied[2] >> cell_.column) & 7);
+        const std::uint64_t around = (((occupied[0] | occupied[2]) >> cell_.column) & 7) |
+                                     ((occupied[1] >> cell_.column) & 5);
         return around == 0 && Slots.length[Corner() + Slots.stride + 1] <= 1;
     }
 

@@ -76,6 +76,18 @@ struct GridFrame {
             row = RegionDown.IndexOf(y);
         return {row, RegionAcross.IndexOf(x)};
     }
+
+    // The same with r and height - r given as doubles (the tick converts them once).
+    GridCell CellOf(double x, double y, double low, double high) const {
+        int row;
+        if (y <= low)
+            row = 0;
+        else if (y >= high)
+            row = rows - 1;
+        else
+            row = RegionDown.IndexOf(y);
+        return {row, RegionAcross.IndexOf(x)};
+    }
 };
 
 inline GridFrame FitGrid() {

@@ -94,21 +94,29 @@ bool FinishMolecule(int i, const SpriteChoice& sprite, const ContactDistances& c
     return FileAndCollide(i, contact, host);
 }
 
+// The interaction radius r of a species and the box's sides less r, as doubles: the
+// values its molecules are compared with, converted once.
+struct SpeciesBounds {
+    double r, right, bottom;
+};
+
 // What the molecules of a tick whose region lists are sound share, taken once.
 struct TickFrame {
     ContactTable contact;
     GridFrame grid;
-    int radius[2]; // interaction radius by species
-    int width, height;
-    bool openBox; // no dividing wall: a molecule clear of the outer walls meets nothing
+    SpeciesBounds bounds[2]; // by species
+    bool openBox;            // no dividing wall: a molecule clear of the outer walls meets nothing
 };
+
+SpeciesBounds BoundsOf(int r) {
+    return {static_cast<double>(r), static_cast<double>(Sim.ClientWidth - r),
+            static_cast<double>(Sim.ClientHeight - r)};
+}
 
 TickFrame TakeFrame(const ContactDistances& contact) {
     return {MakeContactTable(contact),
             FitGrid(),
-            {Sim.InteractionRadiusOne, Sim.InteractionRadiusTwo},
-            Sim.ClientWidth,
-            Sim.ClientHeight,
+            {BoundsOf(Sim.InteractionRadiusOne), BoundsOf(Sim.InteractionRadiusTwo)},
             Sim.HoleInWall == 0};
 }
 
@@ -118,17 +126,17 @@ TickFrame TakeFrame(const ContactDistances& contact) {
 [[gnu::always_inline]] inline bool FinishMirrored(int i, const SpriteChoice& sprite,
                                                   const TickFrame& frame, Host& host,
                                                   Drawing drawing) {
-    const int r = frame.radius[i >= frame.contact.twoFrom];
+    const int species = i >= frame.contact.twoFrom;
+    const SpeciesBounds& b = frame.bounds[species];
     const double x = Mol.X[i];
     const double y = Mol.Y[i];
     // All five tests taken, for one branch in place of five.
-    const bool clear =
-        frame.openBox & (x > r) & (x < frame.width - r) & (y > r) & (y < frame.height - r);
+    const bool clear = frame.openBox & (x > b.r) & (x < b.right) & (y > b.r) & (y < b.bottom);
     if (!clear && TreatBoundaries(i)) return true; // it left through the tube
     if (drawing.molecules) host.BlitMolecule(sprite.current, sprite.radius, Mol.X[i], Mol.Y[i]);
     if (!RegionMirrorActive()) return FileAndCollide(i, frame.contact.distances, host);
 
-    const GridCell cell = frame.grid.CellOf(Mol.X[i], Mol.Y[i], r);
+    const GridCell cell = frame.grid.CellOf(Mol.X[i], Mol.Y[i], b.r, b.bottom);
     MoveInSoundLists(i, cell.row * frame.grid.columns + cell.column);
     const MirrorBlock block(cell);
     if (!block.Alone()) CollideMirrored(i, frame.contact, block, cell);
