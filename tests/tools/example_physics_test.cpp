@@ -273,6 +273,27 @@ TEST_F(ExampleRuns, TheTaggedMoleculeGathersItsFreePaths) {
     EXPECT_GT(collisions, 10 * Sim.MoleculeCount);
 }
 
+// A disk sweeps a strip two diameters wide, and the others move too: in a dilute gas the
+// mean free path is A / (2 sqrt 2 n d) = A / (4 sqrt 2 N r), with A the area the centres
+// can reach. Counting a collision twice (or missing half the distance) would halve it.
+TEST_F(ExampleRuns, TheMeanFreePathIsTheDiluteGasValue) {
+    Load("mfp.sim");
+    Run(3000, 0, {});
+    double distance = 0;
+    double collisions = 0;
+    for (int i = 0; i < Sim.MoleculeCount; ++i) {
+        distance += Mol.MfpDistance[i];
+        collisions += Mol.MfpCollisions[i];
+    }
+    ASSERT_GT(collisions, 0);
+    const int r = Sim.InteractionRadiusOne;
+    const double area = static_cast<double>(Sim.ClientWidth - 2 * r) *
+                        static_cast<double>(Sim.ClientHeight - 2 * r);
+    const double theory = area / (4.0 * std::sqrt(2.0) * Sim.MoleculeCount * r);
+    EXPECT_NEAR(distance / collisions / theory, 1.0, 0.1)
+        << distance / collisions << " against " << theory;
+}
+
 // The gas expands through the hole into the empty chamber: its energy stays, and its
 // entropy climbs while it spreads, then stays up.
 TEST_F(ExampleRuns, TheFreeExpansionKeepsTheMeanEnergyAndRaisesTheEntropy) {
