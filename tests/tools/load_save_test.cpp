@@ -180,13 +180,26 @@ TEST_F(LoadSave, CheckSaysValidOrNamesTheFirstProblem) {
     EXPECT_EQ(RunRaw({"check", File("none.sim")}).status, 2);
 }
 
-TEST_F(LoadSave, AFailedSaveIsReportedAsAFailedRun) {
-    const std::string into = File("no such folder/gas.sim");
-    const CliResult result = Run({"--ticks", "5", "--save", into});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err.rfind("velmox-cli: --save: could not save \"", 0), 0u) << result.err;
-    EXPECT_TRUE(result.err.ends_with("\": No such file or directory\n")) << result.err;
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+// A save that cannot land is refused before the run, so a long run is not wasted on it.
+TEST_F(LoadSave, ASaveThatCannotLandIsRefusedBeforeTheRun) {
+    { std::ofstream(File("plain.txt")) << "not a folder"; }
+    std::filesystem::create_directories(File("a folder"));
+    const struct {
+        std::string into;
+        std::string reason;
+    } cases[] = {
+        {File("no such folder/gas.sim"), "No such file or directory"},
+        {File("plain.txt/gas.sim"), "not a folder"},
+        {File("a folder"), "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = Run({"--ticks", "5", "--save", c.into});
+        EXPECT_EQ(result.status, 2) << c.into;
+        EXPECT_EQ(result.err.rfind("velmox-cli: --save: cannot save \"", 0), 0u) << result.err;
+        EXPECT_TRUE(result.err.ends_with("\": " + c.reason + "\n")) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+        EXPECT_TRUE(result.out.empty()) << "nothing ran for " << c.into;
+    }
 }
 
 TEST_F(LoadSave, TheReportFollowsWhatTheFileSwitchedOn) {

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -148,6 +149,25 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         if (!exportFiles.back()) {
             err << "velmox-cli: --export: cannot create " << Quoted(request.file) << ": "
                 << std::strerror(errno) << '\n';
+            return ExitUsage;
+        }
+    }
+
+    // The folder a save goes into is looked at before the run too; the save itself can
+    // still fail afterwards (a full disk, say), and says so then.
+    if (!options.save.empty()) {
+        const std::filesystem::path target(options.save);
+        const std::filesystem::path folder =
+            target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+        std::error_code error;
+        const bool intoFolder = std::filesystem::is_directory(folder, error);
+        const bool isFolder = std::filesystem::is_directory(target);
+        if (!intoFolder || isFolder) {
+            const std::string reason = isFolder ? "it is a folder"
+                                       : error  ? error.message()
+                                                : "not a folder";
+            err << "velmox-cli: --save: cannot save " << Quoted(options.save) << ": " << reason
+                << '\n';
             return ExitUsage;
         }
     }
