@@ -4,6 +4,7 @@
 #include "species.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -12,14 +13,54 @@ namespace velmox {
 namespace detail {
 bool RegionMirrorServing = false;
 MirrorSlots Slots = {};
+FiledBounds Filed[MaxMolecules] = {};
+CellBounds Bounds = {};
 } // namespace detail
 
 namespace {
 
 using detail::Slots;
 
+// What the rectangles of the filed molecules depend on besides their regions.
+struct Geometry {
+    int width, height, columns, rows, radiusOne, radiusTwo, twoFrom;
+    bool operator==(const Geometry&) const = default;
+};
+
+Geometry CurrentGeometry(int columns, int rows) {
+    return {Sim.ClientWidth,
+            Sim.ClientHeight,
+            columns,
+            rows,
+            Sim.InteractionRadiusOne,
+            Sim.InteractionRadiusTwo,
+            Sim.TwoSpecies != 0 ? Sim.SpeciesOneCount : MaxMolecules + 1};
+}
+
+// The bounds of the cells of the grid as it is fitted to the box, for molecules of
+// interaction radius r1 (species one) and r2: empty rectangles where the axes do not
+// rise with the coordinate.
+void TakeCellBounds(const Geometry& g) {
+    const GridFrame grid = FitGrid();
+    const bool rectangles = RegionAcross.Monotone() && RegionDown.Monotone();
+    for (int c = 0; c < grid.columns; ++c) {
+        detail::Bounds.columnLow[c] = rectangles ? RegionAcross.Start(c) : HUGE_VAL;
+        detail::Bounds.columnHigh[c] = rectangles ? RegionAcross.Start(c + 1) : -HUGE_VAL;
+    }
+    for (const int species : {0, 1}) {
+        const int r = species == 0 ? g.radiusOne : g.radiusTwo;
+        const double aboveR = std::nextafter(static_cast<double>(r), HUGE_VAL);
+        const double bottom = g.height - r;
+        for (int row = 0; row < grid.rows; ++row) {
+            detail::Bounds.rowLow[species][row] = std::max(RegionDown.Start(row), aboveR);
+            detail::Bounds.rowHigh[species][row] = std::min(RegionDown.Start(row + 1), bottom);
+        }
+    }
+}
+
 struct Mirror {
     bool enabled = true;
+    Geometry geometry = {};
     bool copyValid = false; // `copy` holds the lists as the last mirrored tick left them
     long long served = 0;
     int columns = 0, rows = 0, count = 0;
@@ -59,6 +100,12 @@ bool ListsSound(int regions, int count) {
         }
     }
     return total == count;
+}
+
+// Out of line, so that the copy is the library's rather than a string instruction put
+// in its place, slow to start for the few hundred bytes of a small gas.
+[[gnu::noinline]] void Take(std::int16_t* to, const std::int16_t* from, int n) {
+    std::memcpy(to, from, sizeof(std::int16_t) * static_cast<std::size_t>(n));
 }
 
 void Rebuild(int columns, int rows) {
@@ -106,6 +153,13 @@ bool PrepareRegionMirror() {
     const int count = LiveCount();
     const bool unchanged = M.copyValid && columns == M.columns && rows == M.rows &&
                            count == M.count && SameAsCopy(columns * rows, count);
+    const Geometry geometry = CurrentGeometry(columns, rows);
+    if (!unchanged || !(geometry == M.geometry)) {
+        for (int i = 0; i < MaxMolecules; ++i)
+            ForgetFiledBounds(i);
+        M.geometry = geometry;
+        TakeCellBounds(geometry);
+    }
     if (!unchanged) {
         M.copyValid = false;
         if (!ListsSound(columns * rows, count)) return false;
@@ -123,13 +177,10 @@ void FinishRegionMirror() {
     detail::RegionMirrorServing = false;
     ++M.served;
     M.count = LiveCount();
-    const auto take = [](std::int16_t* to, const std::int16_t* from, int n) {
-        std::memcpy(to, from, sizeof(std::int16_t) * static_cast<std::size_t>(n));
-    };
-    take(M.copy.head, Mol.RegionHead, M.columns * M.rows);
-    take(M.copy.next, Mol.RegionNext, M.count);
-    take(M.copy.prev, Mol.RegionPrev, M.count);
-    take(M.copy.region, Mol.MoleculeRegion, M.count);
+    Take(M.copy.head, Mol.RegionHead, M.columns * M.rows);
+    Take(M.copy.next, Mol.RegionNext, M.count);
+    Take(M.copy.prev, Mol.RegionPrev, M.count);
+    Take(M.copy.region, Mol.MoleculeRegion, M.count);
     M.copyValid = true;
 }
 
@@ -138,7 +189,12 @@ void SuspendRegionMirror() {
     M.copyValid = false;
 }
 
+void ForgetFiledBounds(int i) {
+    if (i >= 0 && i < MaxMolecules) detail::Filed[i].high[0] = -HUGE_VAL;
+}
+
 void MirrorMove(int i, int from, int to) {
+    ForgetFiledBounds(i);
     if (!detail::RegionMirrorServing) return;
     const int regions = M.columns * M.rows;
     if (from < 0 || from >= regions || to < 0 || to >= regions) {

@@ -120,6 +120,27 @@ TickFrame TakeFrame(const ContactDistances& contact) {
             Sim.HoleInWall == 0};
 }
 
+// Files molecule i of the given species, out of the rectangle of its region, in the
+// region of its centre, and takes that region's rectangle. Out of line, so that the
+// loop over the molecules stays small.
+[[gnu::noinline]] void FileAgain(int i, const TickFrame& frame, int species) {
+    const SpeciesBounds& b = frame.bounds[species];
+    const GridCell found = frame.grid.CellOf(Mol.X[i], Mol.Y[i], b.r, b.bottom);
+    MoveInSoundLists(i, found.row * frame.grid.columns + found.column);
+    detail::FileInCell(i, found, species);
+}
+
+// Files molecule i of the given species, bounded, in its region and collides it, while
+// the mirror is active. Only a molecule that left the rectangle of its region is filed
+// again.
+[[gnu::always_inline]] inline void FileMirrored(int i, const TickFrame& frame, int species) {
+    const detail::FiledBounds& filed = detail::Filed[i];
+    if (!filed.Holds(Mol.X[i], Mol.Y[i])) FileAgain(i, frame, species);
+    const GridCell cell = filed.cell;
+    const MirrorBlock block(cell);
+    if (!block.Alone()) CollideMirrored(i, frame.contact, block, cell);
+}
+
 // The same as FinishMolecule while the region mirror is active: the lists are known to
 // be sound, and the collision search reads the mirror. When something during the
 // molecule's walls stops the mirror, the molecule goes on as FinishMolecule does.
@@ -135,13 +156,43 @@ TickFrame TakeFrame(const ContactDistances& contact) {
     if (!clear && TreatBoundaries(i)) return true; // it left through the tube
     if (drawing.molecules) host.BlitMolecule(sprite.current, sprite.radius, Mol.X[i], Mol.Y[i]);
     if (!RegionMirrorActive()) return FileAndCollide(i, frame.contact.distances, host);
-
-    const GridCell cell = frame.grid.CellOf(Mol.X[i], Mol.Y[i], b.r, b.bottom);
-    MoveInSoundLists(i, cell.row * frame.grid.columns + cell.column);
-    const MirrorBlock block(cell);
-    if (!block.Alone()) CollideMirrored(i, frame.contact, block, cell);
+    FileMirrored(i, frame, species);
     if (Sim.SystemHog == 0) host.YieldBriefly();
     return true;
+}
+
+// True when nothing in the treatment of the molecules calls the host, as long as no
+// molecule meets a wall: it draws no molecules, no trail is drawn, and no yields.
+bool QuietLoop(Drawing drawing) {
+    const bool trails = Sim.TrackAll != 0 || (Sim.TagOne != 0 && Sim.TrackIt != 0);
+    return !drawing.molecules && !(drawing.trails && trails) && Sim.SystemHog != 0;
+}
+
+// Where a quiet run of molecules ended: the molecule to go on with, and false when the
+// lists turned out broken at the molecule before it.
+struct QuietEnd {
+    int next;
+    bool sound;
+};
+
+// Moves, files and collides the molecules from `first` on, for a quiet loop while the
+// mirror is active, as EraseAndMove and FinishMirrored do; up to a molecule that is not
+// clear of the walls, treated as FinishMirrored treats it, after which what the loop
+// reads of the state is read again.
+QuietEnd TreatQuietly(int first, const SpriteChoice& sprite, const TickFrame& frame, Host& host) {
+    const int count = LiveCount();
+    for (int i = first; i < count; ++i) {
+        MoveMolecule(i);
+        const int species = i >= frame.contact.twoFrom;
+        const SpeciesBounds& b = frame.bounds[species];
+        const double x = Mol.X[i];
+        const double y = Mol.Y[i];
+        const bool clear = frame.openBox & (x > b.r) & (x < b.right) & (y > b.r) & (y < b.bottom);
+        if (!clear) return {i + 1, FinishMirrored(i, sprite, frame, host, Drawing{false, false})};
+        FileMirrored(i, frame, species);
+        if (!RegionMirrorActive()) return {i + 1, true};
+    }
+    return {count, true};
 }
 
 // Erases, moves, bounds, draws, files and collides the molecules in index order; with
@@ -153,6 +204,15 @@ void TreatMolecules(Host& host, SpriteChoice& sprite, const ContactDistances& co
     // molecule moved into a freed slot is not treated again in this tick.
     const Drawing drawing{Molecules, !host.DrawsNoTrails()};
     for (int i = 0; i < LiveCount(); ++i) {
+        if (!Molecules && mirrored && RegionMirrorActive() && QuietLoop(drawing)) {
+            const QuietEnd end = TreatQuietly(i, sprite, frame, host);
+            if (!end.sound) {
+                ReportBrokenLists(end.next - 1);
+                break;
+            }
+            i = end.next - 1;
+            continue;
+        }
         EraseAndMove(i, sprite, host, drawing);
         const bool sound = mirrored && RegionMirrorActive()
                                ? FinishMirrored(i, sprite, frame, host, drawing)
