@@ -39,11 +39,6 @@ class GridAxis {
     // The division itself: trunc(v / (size + 1) x n) kept inside 0..n-1, NaN giving 0.
     int DirectIndex(double v) const;
 
-    // True when the index rises with v, so that index k is exactly the v with
-    // Start(k) <= v < Start(k + 1); Start(0) is -infinity and Start(n) +infinity.
-    bool Monotone() const { return !direct_; }
-    double Start(int k) const { return start_[k]; }
-
   private:
     void Refit(int size, int n);
 

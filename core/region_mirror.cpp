@@ -4,7 +4,6 @@
 #include "species.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -13,54 +12,14 @@ namespace velmox {
 namespace detail {
 bool RegionMirrorServing = false;
 MirrorSlots Slots = {};
-FiledBounds Filed[MaxMolecules] = {};
-CellBounds Bounds = {};
 } // namespace detail
 
 namespace {
 
 using detail::Slots;
 
-// What the rectangles of the filed molecules depend on besides their regions.
-struct Geometry {
-    int width, height, columns, rows, radiusOne, radiusTwo, twoFrom;
-    bool operator==(const Geometry&) const = default;
-};
-
-Geometry CurrentGeometry(int columns, int rows) {
-    return {Sim.ClientWidth,
-            Sim.ClientHeight,
-            columns,
-            rows,
-            Sim.InteractionRadiusOne,
-            Sim.InteractionRadiusTwo,
-            Sim.TwoSpecies != 0 ? Sim.SpeciesOneCount : MaxMolecules + 1};
-}
-
-// The bounds of the cells of the grid as it is fitted to the box, for molecules of
-// interaction radius r1 (species one) and r2: empty rectangles where the axes do not
-// rise with the coordinate.
-void TakeCellBounds(const Geometry& g) {
-    const GridFrame grid = FitGrid();
-    const bool rectangles = RegionAcross.Monotone() && RegionDown.Monotone();
-    for (int c = 0; c < grid.columns; ++c) {
-        detail::Bounds.columnLow[c] = rectangles ? RegionAcross.Start(c) : HUGE_VAL;
-        detail::Bounds.columnHigh[c] = rectangles ? RegionAcross.Start(c + 1) : -HUGE_VAL;
-    }
-    for (const int species : {0, 1}) {
-        const int r = species == 0 ? g.radiusOne : g.radiusTwo;
-        const double aboveR = std::nextafter(static_cast<double>(r), HUGE_VAL);
-        const double bottom = g.height - r;
-        for (int row = 0; row < grid.rows; ++row) {
-            detail::Bounds.rowLow[species][row] = std::max(RegionDown.Start(row), aboveR);
-            detail::Bounds.rowHigh[species][row] = std::min(RegionDown.Start(row + 1), bottom);
-        }
-    }
-}
-
 struct Mirror {
     bool enabled = true;
-    Geometry geometry = {};
     bool copyValid = false; // `copy` holds the lists as the last mirrored tick left them
     long long served = 0;
     int columns = 0, rows = 0, count = 0;
@@ -153,13 +112,6 @@ bool PrepareRegionMirror() {
     const int count = LiveCount();
     const bool unchanged = M.copyValid && columns == M.columns && rows == M.rows &&
                            count == M.count && SameAsCopy(columns * rows, count);
-    const Geometry geometry = CurrentGeometry(columns, rows);
-    if (!unchanged || !(geometry == M.geometry)) {
-        for (int i = 0; i < MaxMolecules; ++i)
-            ForgetFiledBounds(i);
-        M.geometry = geometry;
-        TakeCellBounds(geometry);
-    }
     if (!unchanged) {
         M.copyValid = false;
         if (!ListsSound(columns * rows, count)) return false;
@@ -189,12 +141,7 @@ void SuspendRegionMirror() {
     M.copyValid = false;
 }
 
-void ForgetFiledBounds(int i) {
-    if (i >= 0 && i < MaxMolecules) detail::Filed[i].high[0] = -HUGE_VAL;
-}
-
 void MirrorMove(int i, int from, int to) {
-    ForgetFiledBounds(i);
     if (!detail::RegionMirrorServing) return;
     const int regions = M.columns * M.rows;
     if (from < 0 || from >= regions || to < 0 || to >= regions) {

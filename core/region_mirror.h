@@ -18,10 +18,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace velmox {
 
 inline constexpr int MirrorDepth = 4;
@@ -68,50 +64,7 @@ inline std::uint64_t LaneOf(int i) {
     return static_cast<std::uint16_t>(i);
 }
 
-// By molecule, while the mirror serves: a rectangle of centres that give the region the
-// molecule is filed in (low <= x, y < high), and that region's row and column; so that
-// a molecule that stays in its region is known to without finding its cell. Empty when
-// not known.
-struct alignas(16) FiledBounds {
-    double low[2]; // x, y
-    double high[2];
-    GridCell cell;
-
-    bool Holds(double x, double y) const {
-#if defined(__SSE2__)
-        const __m128d p = _mm_set_pd(y, x);
-        const __m128d in =
-            _mm_and_pd(_mm_cmple_pd(_mm_load_pd(low), p), _mm_cmplt_pd(p, _mm_load_pd(high)));
-        return _mm_movemask_pd(in) == 3;
-#else
-        return (low[0] <= x) & (x < high[0]) & (low[1] <= y) & (y < high[1]);
-#endif
-    }
-};
-extern FiledBounds Filed[MaxMolecules];
-
-// The bounds of the rectangles by column, and by species and row (the rows clipped to
-// r < y < H - r, as the row of a centre beyond is found by comparison with those).
-struct CellBounds {
-    double columnLow[MaxRegionColumns], columnHigh[MaxRegionColumns];
-    double rowLow[2][MaxRegionRows], rowHigh[2][MaxRegionRows];
-};
-extern CellBounds Bounds;
-
-// Files molecule i of the given species (0 or 1) with the rectangle of `cell`.
-inline void FileInCell(int i, GridCell cell, int species) {
-    FiledBounds& f = Filed[i];
-    f.low[0] = Bounds.columnLow[cell.column];
-    f.low[1] = Bounds.rowLow[species][cell.row];
-    f.high[0] = Bounds.columnHigh[cell.column];
-    f.high[1] = Bounds.rowHigh[species][cell.row];
-    f.cell = cell;
-}
-
 } // namespace detail
-
-// Forgets molecule i's rectangle: it was filed elsewhere, or its slot took another molecule.
-void ForgetFiledBounds(int i);
 
 inline bool RegionMirrorActive() {
     return detail::RegionMirrorServing;

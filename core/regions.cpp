@@ -140,7 +140,6 @@ void RenumberLists(int i, int last) {
 void UnlinkAndRenumber(int i, int last) {
     const int from = Mol.MoleculeRegion[i];
     RenumberLists(i, last);
-    ForgetFiledBounds(i);
     MirrorResync(from, i != last ? Mol.MoleculeRegion[i] : from);
 }
 

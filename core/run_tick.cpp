@@ -120,23 +120,12 @@ TickFrame TakeFrame(const ContactDistances& contact) {
             Sim.HoleInWall == 0};
 }
 
-// Files molecule i of the given species, out of the rectangle of its region, in the
-// region of its centre, and takes that region's rectangle. Out of line, so that the
-// loop over the molecules stays small.
-[[gnu::noinline]] void FileAgain(int i, const TickFrame& frame, int species) {
-    const SpeciesBounds& b = frame.bounds[species];
-    const GridCell found = frame.grid.CellOf(Mol.X[i], Mol.Y[i], b.r, b.bottom);
-    MoveInSoundLists(i, found.row * frame.grid.columns + found.column);
-    detail::FileInCell(i, found, species);
-}
-
 // Files molecule i of the given species, bounded, in its region and collides it, while
-// the mirror is active. Only a molecule that left the rectangle of its region is filed
-// again.
+// the mirror is active.
 [[gnu::always_inline]] inline void FileMirrored(int i, const TickFrame& frame, int species) {
-    const detail::FiledBounds& filed = detail::Filed[i];
-    if (!filed.Holds(Mol.X[i], Mol.Y[i])) FileAgain(i, frame, species);
-    const GridCell cell = filed.cell;
+    const SpeciesBounds& b = frame.bounds[species];
+    const GridCell cell = frame.grid.CellOf(Mol.X[i], Mol.Y[i], b.r, b.bottom);
+    MoveInSoundLists(i, cell.row * frame.grid.columns + cell.column);
     const MirrorBlock block(cell);
     if (!block.Alone()) CollideMirrored(i, frame.contact, block, cell);
 }
