@@ -12,7 +12,12 @@
 #include "sim_state.h"
 #include "species.h"
 
+#include <cmath>
 #include <cstdio>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velmox {
 
@@ -120,11 +125,9 @@ TickFrame TakeFrame(const ContactDistances& contact) {
             Sim.HoleInWall == 0};
 }
 
-// Files molecule i of the given species, bounded, in its region and collides it, while
-// the mirror is active.
-[[gnu::always_inline]] inline void FileMirrored(int i, const TickFrame& frame, int species) {
-    const SpeciesBounds& b = frame.bounds[species];
-    const GridCell cell = frame.grid.CellOf(Mol.X[i], Mol.Y[i], b.r, b.bottom);
+// Files molecule i, bounded, in the region of `cell`, that of its centre, and collides
+// it, while the mirror is active.
+[[gnu::always_inline]] inline void FileMirrored(int i, const TickFrame& frame, GridCell cell) {
     MoveInSoundLists(i, cell.row * frame.grid.columns + cell.column);
     const MirrorBlock block(cell);
     if (!block.Alone()) CollideMirrored(i, frame.contact, block, cell);
@@ -145,7 +148,7 @@ TickFrame TakeFrame(const ContactDistances& contact) {
     if (!clear && TreatBoundaries(i)) return true; // it left through the tube
     if (drawing.molecules) host.BlitMolecule(sprite.current, sprite.radius, Mol.X[i], Mol.Y[i]);
     if (!RegionMirrorActive()) return FileAndCollide(i, frame.contact.distances, host);
-    FileMirrored(i, frame, species);
+    FileMirrored(i, frame, frame.grid.CellOf(Mol.X[i], Mol.Y[i], b.r, b.bottom));
     if (Sim.SystemHog == 0) host.YieldBriefly();
     return true;
 }
@@ -164,21 +167,52 @@ struct QuietEnd {
     bool sound;
 };
 
+// The centres clear of the walls of an open box, for each species: low < x < high[0]
+// and low < y < high[1]; none when the box is not open.
+struct ClearOfWalls {
+    alignas(16) double low[2][2];
+    alignas(16) double high[2][2];
+
+    explicit ClearOfWalls(const TickFrame& frame) {
+        for (const int species : {0, 1}) {
+            const SpeciesBounds& b = frame.bounds[species];
+            const double none = -HUGE_VAL;
+            low[species][0] = low[species][1] = b.r;
+            high[species][0] = frame.openBox ? b.right : none;
+            high[species][1] = frame.openBox ? b.bottom : none;
+        }
+    }
+
+    bool Holds(int species, double x, double y) const {
+#if defined(__SSE2__)
+        const __m128d p = _mm_set_pd(y, x);
+        const __m128d in = _mm_and_pd(_mm_cmplt_pd(_mm_load_pd(low[species]), p),
+                                      _mm_cmplt_pd(p, _mm_load_pd(high[species])));
+        return _mm_movemask_pd(in) == 3;
+#else
+        return (x > low[species][0]) & (x < high[species][0]) & (y > low[species][1]) &
+               (y < high[species][1]);
+#endif
+    }
+};
+
 // Moves, files and collides the molecules from `first` on, for a quiet loop while the
 // mirror is active, as EraseAndMove and FinishMirrored do; up to a molecule that is not
 // clear of the walls, treated as FinishMirrored treats it, after which what the loop
 // reads of the state is read again.
 QuietEnd TreatQuietly(int first, const SpriteChoice& sprite, const TickFrame& frame, Host& host) {
+    const ClearOfWalls clearOfWalls(frame);
     const int count = LiveCount();
     for (int i = first; i < count; ++i) {
         MoveMolecule(i);
         const int species = i >= frame.contact.twoFrom;
-        const SpeciesBounds& b = frame.bounds[species];
         const double x = Mol.X[i];
         const double y = Mol.Y[i];
-        const bool clear = frame.openBox & (x > b.r) & (x < b.right) & (y > b.r) & (y < b.bottom);
-        if (!clear) return {i + 1, FinishMirrored(i, sprite, frame, host, Drawing{false, false})};
-        FileMirrored(i, frame, species);
+        if (!clearOfWalls.Holds(species, x, y))
+            return {i + 1, FinishMirrored(i, sprite, frame, host, Drawing{false, false})};
+        // r < y < H - r: the row is found without its clamps.
+        const GridCell cell{RegionDown.IndexOf(y), RegionAcross.IndexOf(x)};
+        FileMirrored(i, frame, cell);
         if (!RegionMirrorActive()) return {i + 1, true};
     }
     return {count, true};
