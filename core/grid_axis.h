@@ -19,12 +19,7 @@ class GridAxis {
     }
 
     int IndexOf(double v) const {
-        // Inside the box, the index of v's whole pixel, and at most one boundary within
-        // the pixel.
-        if (v >= 0.0 && v < pixels_) {
-            const int k = byPixel_[static_cast<int>(v)];
-            return k + (v >= start_[k + 1]);
-        }
+        if (v >= 0.0 && v < pixels_) return IndexInTable(v);
         if (direct_) return DirectIndex(v);
         if (!(v >= start_[1])) return 0; // also NaN and every v of a single part
         if (v >= start_[n_ - 1]) return n_ - 1;
@@ -38,6 +33,14 @@ class GridAxis {
 
     // The division itself: trunc(v / (size + 1) x n) kept inside 0..n-1, NaN giving 0.
     int DirectIndex(double v) const;
+
+    // IndexOf for 0 <= v < TableEnd(): the index of v's whole pixel, and at most one
+    // boundary within the pixel. TableEnd() is 0 when there is no table.
+    int IndexInTable(double v) const {
+        const int k = byPixel_[static_cast<int>(v)];
+        return k + (v >= start_[k + 1]);
+    }
+    double TableEnd() const { return pixels_; }
 
   private:
     void Refit(int size, int n);

@@ -202,6 +202,11 @@ struct ClearOfWalls {
 // reads of the state is read again.
 QuietEnd TreatQuietly(int first, const SpriteChoice& sprite, const TickFrame& frame, Host& host) {
     const ClearOfWalls clearOfWalls(frame);
+    // 0 <= r < x < W - r <= W, and the same for y: the pixel tables of the axes cover
+    // every centre clear of the walls.
+    const bool inTables = Sim.InteractionRadiusOne >= 0 && Sim.InteractionRadiusTwo >= 0 &&
+                          RegionAcross.TableEnd() >= Sim.ClientWidth &&
+                          RegionDown.TableEnd() >= Sim.ClientHeight;
     const int count = LiveCount();
     for (int i = first; i < count; ++i) {
         MoveMolecule(i);
@@ -211,7 +216,9 @@ QuietEnd TreatQuietly(int first, const SpriteChoice& sprite, const TickFrame& fr
         if (!clearOfWalls.Holds(species, x, y))
             return {i + 1, FinishMirrored(i, sprite, frame, host, Drawing{false, false})};
         // r < y < H - r: the row is found without its clamps.
-        const GridCell cell{RegionDown.IndexOf(y), RegionAcross.IndexOf(x)};
+        const GridCell cell =
+            inTables ? GridCell{RegionDown.IndexInTable(y), RegionAcross.IndexInTable(x)}
+                     : GridCell{RegionDown.IndexOf(y), RegionAcross.IndexOf(x)};
         FileMirrored(i, frame, cell);
         if (!RegionMirrorActive()) return {i + 1, true};
     }
