@@ -123,6 +123,8 @@ const GasSetup Setups[] = {
     {"FlowBoundaries", "flow", 300, nullptr},
     // Regions wide enough for radius 20 hold more molecules than the mirror keeps.
     {"CrowdedRegions", "closed", 400, [] { Sim.InteractionRadiusTwo = 20; }},
+    // A host called between molecules: the loop that reads the state for every molecule.
+    {"YieldingBetweenMolecules", "tube", 400, [] { Sim.SystemHog = 0; }},
 };
 
 class MirroredWalk : public CoreTest, public testing::WithParamInterface<GasSetup> {
