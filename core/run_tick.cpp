@@ -225,6 +225,37 @@ QuietEnd TreatQuietly(int first, const SpriteChoice& sprite, const TickFrame& fr
     return {count, true};
 }
 
+// Erases, moves, bounds, draws, files and collides molecule i. Returns false when the
+// region lists turned out broken.
+[[gnu::always_inline]] inline bool TreatMolecule(int i, SpriteChoice& sprite,
+                                                 const ContactDistances& contact,
+                                                 const TickFrame& frame, Host& host,
+                                                 Drawing drawing, bool mirrored) {
+    EraseAndMove(i, sprite, host, drawing);
+    return mirrored && RegionMirrorActive() ? FinishMirrored(i, sprite, frame, host, drawing)
+                                            : FinishMolecule(i, sprite, contact, host, drawing);
+}
+
+// The same for a host that draws no molecules, in an open box with the mirror active
+// at the start of the tick: runs of molecules go through the quiet loop while nothing
+// calls the host.
+void TreatMostlyQuietly(Host& host, SpriteChoice& sprite, const ContactDistances& contact,
+                        const TickFrame& frame, Drawing drawing) {
+    for (int i = 0; i < LiveCount(); ++i) {
+        if (RegionMirrorActive() && QuietLoop(drawing)) {
+            const QuietEnd end = TreatQuietly(i, sprite, frame, host);
+            if (!end.sound) {
+                ReportBrokenLists(end.next - 1);
+                break;
+            }
+            i = end.next - 1;
+        } else if (!TreatMolecule(i, sprite, contact, frame, host, drawing, true)) {
+            ReportBrokenLists(i);
+            break;
+        }
+    }
+}
+
 // Erases, moves, bounds, draws, files and collides the molecules in index order; with
 // Molecules false, for a host that draws none.
 template <bool Molecules>
@@ -233,21 +264,14 @@ void TreatMolecules(Host& host, SpriteChoice& sprite, const ContactDistances& co
     // The count falls while the loop runs when molecules leave through the tube; the
     // molecule moved into a freed slot is not treated again in this tick.
     const Drawing drawing{Molecules, !host.DrawsNoTrails()};
+    // In a box with a dividing wall every molecule meets the walls' tests, and would
+    // leave the quiet loop again at once.
+    if (!Molecules && frame.openBox && mirrored) {
+        TreatMostlyQuietly(host, sprite, contact, frame, drawing);
+        return;
+    }
     for (int i = 0; i < LiveCount(); ++i) {
-        if (!Molecules && mirrored && RegionMirrorActive() && QuietLoop(drawing)) {
-            const QuietEnd end = TreatQuietly(i, sprite, frame, host);
-            if (!end.sound) {
-                ReportBrokenLists(end.next - 1);
-                break;
-            }
-            i = end.next - 1;
-            continue;
-        }
-        EraseAndMove(i, sprite, host, drawing);
-        const bool sound = mirrored && RegionMirrorActive()
-                               ? FinishMirrored(i, sprite, frame, host, drawing)
-                               : FinishMolecule(i, sprite, contact, host, drawing);
-        if (!sound) {
+        if (!TreatMolecule(i, sprite, contact, frame, host, drawing, mirrored)) {
             ReportBrokenLists(i);
             break;
         }
