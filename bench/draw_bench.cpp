@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -142,6 +143,52 @@ void DrawTickAgainstTransfers(benchmark::State& state) {
     state.counters["ratio"] = hostUs / transferUs;
 }
 BENCHMARK(DrawTickAgainstTransfers)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The drawing of a tick split in its two parts, timed in turns of five ticks: the
+// host's whole drawing (the 2000 calls that list the images, then their exclusive-or)
+// against the exclusive-or alone of the same list, made once: microseconds per tick.
+void DrawTickAgainstItsList(benchmark::State& state) {
+    using Steady = std::chrono::steady_clock;
+    constexpr int Turn = 5;
+    Prepare(static_cast<int>(state.range(0)));
+    WindowHost& host = DrawingHost();
+    const int n = Sim.MoleculeCount;
+    const auto sprite = [](int i) { return i < Sim.SpeciesOneCount ? Sprite::One : Sprite::Two; };
+    std::vector<platform::BitmapAt> list;
+    for (int i = 0; i < n; ++i)
+        for (const double step : {0.0, 1.0})
+            list.push_back({SpriteBitmap(sprite(i)),
+                            static_cast<int>(Mol.X[i] + step * Mol.Vx[i]) - 5,
+                            static_cast<int>(Mol.Y[i] + step * Mol.Vy[i]) - 5});
+    Steady::duration hosted{}, listed{};
+    for (auto _ : state) {
+        const Steady::time_point a = Steady::now();
+        for (int t = 0; t < Turn; ++t) {
+            host.BeginTickDrawing();
+            for (int i = 0; i < n; ++i) {
+                host.BlitMolecule(sprite(i), 5, Mol.X[i], Mol.Y[i]);
+                host.BlitMolecule(sprite(i), 5, Mol.X[i] + Mol.Vx[i], Mol.Y[i] + Mol.Vy[i]);
+            }
+            host.EndTickDrawing();
+        }
+        const Steady::time_point b = Steady::now();
+        for (int t = 0; t < Turn; ++t) {
+            platform::DcHandle dc = platform::GetDC(MainWindow);
+            platform::XorBitmaps(dc, list.data(), static_cast<int>(list.size()));
+            platform::ReleaseDC(MainWindow, dc);
+        }
+        const Steady::time_point c = Steady::now();
+        hosted += b - a;
+        listed += c - b;
+    }
+    const double ticks = static_cast<double>(state.iterations()) * Turn;
+    const double hostUs = std::chrono::duration<double, std::micro>(hosted).count() / ticks;
+    const double xorUs = std::chrono::duration<double, std::micro>(listed).count() / ticks;
+    state.counters["host_us"] = hostUs;
+    state.counters["xor_only_us"] = xorUs;
+    state.counters["xor_share"] = xorUs / hostUs;
+}
+BENCHMARK(DrawTickAgainstItsList)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The whole tick with its drawing on the window.
 void BM_TickDrawn(benchmark::State& state) {
