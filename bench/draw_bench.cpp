@@ -52,6 +52,50 @@ void Prepare(int molecules, int radius = 5) {
     BuildSprites();
 }
 
+Sprite SpriteOf(int i) {
+    return i < Sim.SpeciesOneCount ? Sprite::One : Sprite::Two;
+}
+
+// The drawing of one tick through the host: per molecule an erase at its place and a
+// draw one step on, as the run driver makes them.
+void DrawTickThroughHost(WindowHost& host, int radius) {
+    const int n = Sim.MoleculeCount;
+    host.BeginTickDrawing();
+    for (int i = 0; i < n; ++i) {
+        const Sprite sprite = SpriteOf(i);
+        host.BlitMolecule(sprite, radius, Mol.X[i], Mol.Y[i]);
+        host.BlitMolecule(sprite, radius, Mol.X[i] + Mol.Vx[i], Mol.Y[i] + Mol.Vy[i]);
+    }
+    host.EndTickDrawing();
+}
+
+// Microseconds per tick of two ways of drawing, timed in turns of five ticks so that
+// both see the same machine.
+struct InTurns {
+    double firstUs, secondUs;
+};
+
+template <class First, class Second>
+InTurns TimeInTurns(benchmark::State& state, First first, Second second) {
+    using Steady = std::chrono::steady_clock;
+    constexpr int Turn = 5;
+    Steady::duration a{}, b{};
+    for (auto _ : state) {
+        const Steady::time_point t0 = Steady::now();
+        for (int t = 0; t < Turn; ++t)
+            first();
+        const Steady::time_point t1 = Steady::now();
+        for (int t = 0; t < Turn; ++t)
+            second();
+        const Steady::time_point t2 = Steady::now();
+        a += t1 - t0;
+        b += t2 - t1;
+    }
+    const double ticks = static_cast<double>(state.iterations()) * Turn;
+    return {std::chrono::duration<double, std::micro>(a).count() / ticks,
+            std::chrono::duration<double, std::micro>(b).count() / ticks};
+}
+
 // The tick without drawing (the quiet host draws nothing).
 void BM_TickOnly(benchmark::State& state) {
     Prepare(static_cast<int>(state.range(0)));
@@ -61,20 +105,12 @@ void BM_TickOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_TickOnly)->Arg(1000);
 
-// Only the drawing of a tick: per molecule an erase and a draw, as the run driver does.
+// Only the drawing of a tick.
 void BM_DrawTick(benchmark::State& state) {
     Prepare(static_cast<int>(state.range(0)));
     WindowHost& host = DrawingHost();
-    const int n = Sim.MoleculeCount;
-    for (auto _ : state) {
-        host.BeginTickDrawing();
-        for (int i = 0; i < n; ++i) {
-            const Sprite sprite = i < Sim.SpeciesOneCount ? Sprite::One : Sprite::Two;
-            host.BlitMolecule(sprite, 5, Mol.X[i], Mol.Y[i]);
-            host.BlitMolecule(sprite, 5, Mol.X[i] + Mol.Vx[i], Mol.Y[i] + Mol.Vy[i]);
-        }
-        host.EndTickDrawing();
-    }
+    for (auto _ : state)
+        DrawTickThroughHost(host, 5);
     state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
 }
 BENCHMARK(BM_DrawTick)->Arg(1000);
@@ -84,109 +120,60 @@ void BM_DrawTickOfRadius(benchmark::State& state) {
     const int r = static_cast<int>(state.range(1));
     Prepare(static_cast<int>(state.range(0)), r);
     WindowHost& host = DrawingHost();
-    const int n = Sim.MoleculeCount;
-    for (auto _ : state) {
-        host.BeginTickDrawing();
-        for (int i = 0; i < n; ++i) {
-            const Sprite sprite = i < Sim.SpeciesOneCount ? Sprite::One : Sprite::Two;
-            host.BlitMolecule(sprite, r, Mol.X[i], Mol.Y[i]);
-            host.BlitMolecule(sprite, r, Mol.X[i] + Mol.Vx[i], Mol.Y[i] + Mol.Vy[i]);
-        }
-        host.EndTickDrawing();
-    }
+    for (auto _ : state)
+        DrawTickThroughHost(host, r);
     state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
 }
 BENCHMARK(BM_DrawTickOfRadius)->ArgNames({"n", "r"})->ArgsProduct({{1000}, {2, 8, 10, 11, 15, 20}});
 
 // The same drawing as BM_DrawTick, through the host and as one transfer after another
-// (the general BitBlt of every image, as a full repaint draws them), timed in turns of
-// five ticks so that both see the same machine: microseconds per tick and their ratio.
+// (the general BitBlt of every image, as a full repaint draws them): microseconds per
+// tick and their ratio.
 void DrawTickAgainstTransfers(benchmark::State& state) {
-    using Steady = std::chrono::steady_clock;
-    constexpr int Turn = 5;
     Prepare(static_cast<int>(state.range(0)));
     WindowHost& host = DrawingHost();
     const int n = Sim.MoleculeCount;
-    const auto sprite = [](int i) { return i < Sim.SpeciesOneCount ? Sprite::One : Sprite::Two; };
-    Steady::duration hosted{}, transfers{};
-    for (auto _ : state) {
-        const Steady::time_point a = Steady::now();
-        for (int t = 0; t < Turn; ++t) {
-            host.BeginTickDrawing();
-            for (int i = 0; i < n; ++i) {
-                host.BlitMolecule(sprite(i), 5, Mol.X[i], Mol.Y[i]);
-                host.BlitMolecule(sprite(i), 5, Mol.X[i] + Mol.Vx[i], Mol.Y[i] + Mol.Vy[i]);
-            }
-            host.EndTickDrawing();
-        }
-        const Steady::time_point b = Steady::now();
-        for (int t = 0; t < Turn; ++t) {
+    const InTurns times = TimeInTurns(
+        state, [&host] { DrawTickThroughHost(host, 5); },
+        [n] {
             platform::DcHandle dc = platform::GetDC(MainWindow);
             platform::DcHandle memory = platform::CreateCompatibleDC(dc);
             for (int i = 0; i < n; ++i) {
-                platform::SelectObject(memory, SpriteBitmap(sprite(i)));
+                platform::SelectObject(memory, SpriteBitmap(SpriteOf(i)));
                 BlitMolecule(dc, memory, 5, Mol.X[i], Mol.Y[i]);
                 BlitMolecule(dc, memory, 5, Mol.X[i] + Mol.Vx[i], Mol.Y[i] + Mol.Vy[i]);
             }
             platform::DeleteDC(memory);
             platform::ReleaseDC(MainWindow, dc);
-        }
-        const Steady::time_point c = Steady::now();
-        hosted += b - a;
-        transfers += c - b;
-    }
-    const double ticks = static_cast<double>(state.iterations()) * Turn;
-    const double hostUs = std::chrono::duration<double, std::micro>(hosted).count() / ticks;
-    const double transferUs = std::chrono::duration<double, std::micro>(transfers).count() / ticks;
-    state.counters["host_us"] = hostUs;
-    state.counters["one_by_one_us"] = transferUs;
-    state.counters["ratio"] = hostUs / transferUs;
+        });
+    state.counters["host_us"] = times.firstUs;
+    state.counters["one_by_one_us"] = times.secondUs;
+    state.counters["ratio"] = times.firstUs / times.secondUs;
 }
 BENCHMARK(DrawTickAgainstTransfers)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The drawing of a tick split in its two parts, timed in turns of five ticks: the
-// host's whole drawing (the 2000 calls that list the images, then their exclusive-or)
-// against the exclusive-or alone of the same list, made once: microseconds per tick.
+// The drawing of a tick split in its two parts: the host's whole drawing (the 2000
+// calls that list the images, then their exclusive-or) against the exclusive-or alone
+// of the same list, made once: microseconds per tick.
 void DrawTickAgainstItsList(benchmark::State& state) {
-    using Steady = std::chrono::steady_clock;
-    constexpr int Turn = 5;
     Prepare(static_cast<int>(state.range(0)));
     WindowHost& host = DrawingHost();
-    const int n = Sim.MoleculeCount;
-    const auto sprite = [](int i) { return i < Sim.SpeciesOneCount ? Sprite::One : Sprite::Two; };
     std::vector<platform::BitmapAt> list;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < Sim.MoleculeCount; ++i)
         for (const double step : {0.0, 1.0})
-            list.push_back({SpriteBitmap(sprite(i)),
+            list.push_back({SpriteBitmap(SpriteOf(i)),
                             static_cast<int>(Mol.X[i] + step * Mol.Vx[i]) - 5,
                             static_cast<int>(Mol.Y[i] + step * Mol.Vy[i]) - 5});
-    Steady::duration hosted{}, listed{};
-    for (auto _ : state) {
-        const Steady::time_point a = Steady::now();
-        for (int t = 0; t < Turn; ++t) {
-            host.BeginTickDrawing();
-            for (int i = 0; i < n; ++i) {
-                host.BlitMolecule(sprite(i), 5, Mol.X[i], Mol.Y[i]);
-                host.BlitMolecule(sprite(i), 5, Mol.X[i] + Mol.Vx[i], Mol.Y[i] + Mol.Vy[i]);
-            }
-            host.EndTickDrawing();
-        }
-        const Steady::time_point b = Steady::now();
-        for (int t = 0; t < Turn; ++t) {
+    const InTurns times = TimeInTurns(
+        state, [&host] { DrawTickThroughHost(host, 5); },
+        [&list] {
             platform::DcHandle dc = platform::GetDC(MainWindow);
             platform::XorBitmaps(dc, list.data(), static_cast<int>(list.size()));
             platform::ReleaseDC(MainWindow, dc);
-        }
-        const Steady::time_point c = Steady::now();
-        hosted += b - a;
-        listed += c - b;
-    }
-    const double ticks = static_cast<double>(state.iterations()) * Turn;
-    const double hostUs = std::chrono::duration<double, std::micro>(hosted).count() / ticks;
-    const double xorUs = std::chrono::duration<double, std::micro>(listed).count() / ticks;
-    state.counters["host_us"] = hostUs;
-    state.counters["xor_only_us"] = xorUs;
-    state.counters["xor_share"] = xorUs / hostUs;
+        });
+    state.counters["host_us"] = times.firstUs;
+    state.counters["xor_only_us"] = times.secondUs;
+    state.counters["xor_share"] = times.secondUs / times.firstUs;
 }
 BENCHMARK(DrawTickAgainstItsList)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -67,14 +67,7 @@ struct GridFrame {
     int columns, rows, height;
 
     GridCell CellOf(double x, double y, int r) const {
-        int row;
-        if (y <= r)
-            row = 0;
-        else if (y >= height - r)
-            row = rows - 1;
-        else
-            row = RegionDown.IndexOf(y);
-        return {row, RegionAcross.IndexOf(x)};
+        return CellOf(x, y, static_cast<double>(r), static_cast<double>(height - r));
     }
 
     // The same with r and height - r given as doubles (the tick converts them once).
